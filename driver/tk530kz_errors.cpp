@@ -1,0 +1,75 @@
+#include "tk530kz.h"
+
+#include "result_codes.h"
+
+namespace {
+
+constexpr uint8_t kCancelReceipt = 0x3C;
+constexpr uint8_t kFiscalize = 0x48;
+constexpr uint8_t kOpenFiscalReceipt = 0x30;
+constexpr uint8_t kCloseFiscalReceipt = 0x38;
+constexpr int kNotAllowedFlag = 9;
+constexpr int kReceiptOpenFlag = 19;
+constexpr int kSecondsPerDay = 86400;
+
+// Flags checked in order after the syntax error and the port, with the code each gives.
+struct FlagCode {
+    int flag;
+    PrinterErrorCode code;
+};
+constexpr FlagCode kBeforeMode[] = {{2, 192}, {4, 500}, {1, 501}, {12, 502}, {11, 503}, {10, 504}};
+constexpr FlagCode kAfterMode[] = {{32, 506}, {36, 507}, {16, 508}, {13, 510}};
+
+}  // namespace
+
+std::string TK530KZ::GetErrorText(PrinterErrorCode code)
+{
+    return ResultCodeText(code);
+}
+
+std::string TK530KZ::GetLastErrorText()
+{
+    return GetErrorText(GetErrorCode());
+}
+
+PrinterErrorCode TK530KZ::GetErrorCode()
+{
+    const StatusBits& flags = *statusBits;
+    // Data refused before sending: the flags are those of an earlier reply and say nothing.
+    if (transportError == ResultCode::kInvalidData) return ResultCode::kInvalidData;
+    if (lastCommand == kCancelReceipt) return 0;
+    if (lastCommand == kFiscalize) {
+        if (fiscalizationAnswer.size() == 1 && fiscalizationAnswer[0] >= '1' && fiscalizationAnswer[0] <= '9')
+            return 512 + (fiscalizationAnswer[0] - '1');
+        fiscalizationAnswer.clear();
+    }
+    if (flags[0]) return 4;
+    if (!port->open) return 103;
+    for (const auto& rule : kBeforeMode)
+        if (flags[rule.flag]) return rule.code;
+    if (flags[kNotAllowedFlag]) {
+        if (lastCommand == kOpenFiscalReceipt && flags[kReceiptOpenFlag]) return 509;
+        if (lastCommand == kCloseFiscalReceipt) {
+            bool open = false;
+            int items = 0;
+            double receiptSum = 0, paidSum = 0;
+            FiscalTransactionsStatus(open, items, receiptSum, paidSum);
+            lastCommand = kCloseFiscalReceipt;
+            (*statusBits)[kNotAllowedFlag] = 1;
+            return open && receiptSum - (paidSum + 0.002) > 0 ? 511 : 505;
+        }
+        if (lastCommand == kOpenFiscalReceipt) {
+            int seconds = 0;
+            sessionSecLogging = false;
+            const bool ok = SessionSec(seconds);
+            sessionSecLogging = true;
+            lastCommand = kOpenFiscalReceipt;
+            (*statusBits)[kNotAllowedFlag] = 1;
+            return ok && seconds > kSecondsPerDay ? ResultCode::kShiftOver24h : 505;
+        }
+        return 505;
+    }
+    for (const auto& rule : kAfterMode)
+        if (flags[rule.flag]) return rule.code;
+    return transportError;
+}
