@@ -57,6 +57,19 @@ public:
     bool FiscalTransactionsStatus(bool& open, int& items, double& receiptSum, double& paidSum);
     bool SessionSec(int& seconds);
 
+    // Device information and service commands, customer display, paper, drawer and sound.
+    // [family: information]
+
+    // Shift, sales and fiscal-memory reports, electronic journal.
+    // [family: reports]
+
+    // Fiscal, return and service receipts, sales, payments, free text, bar codes, cash in and out.
+    // [family: receipts]
+
+    // Print setup, program switches, logo, tax rates, taxpayer numbers, operators, departments,
+    // payment types, date and time.
+    // [family: setup]
+
     // --- fields ---
     int32_t transportError = 0;
     uint8_t receiveBuffer[255] = {};
