@@ -59,9 +59,74 @@ public:
 
     // Device information and service commands, customer display, paper, drawer and sound.
     // [family: information]
+    // Reply data of the raw status command; empty when the exchange failed. Writes no log line.
+    std::string GetStatusRaw();
+    // Component build: mode 0 reads model, firmware, switches and serial number; any other mode
+    // sets the name of operator `operatorNumber` (at most 30 bytes) and writes no log line.
+    // On a Utility-build object every call is the reading form, as the utility knows no other.
+    bool DiagnosticInfo(int mode, int operatorNumber, const std::string& name);
+    // Utility build: the reading form (also usable on a Component-build object).
+    bool DiagnosticInfo();
+    bool GetLastPrintedDocNumber(int& number);
+    // receipts is -1 on TK650 models, whose reply has no such field; the sums are not scaled.
+    bool GetLastFiscalRecordInfo(std::string& record, int& receipts, float& daySales, float& dayTaxes,
+                                 std::string& date);
+    bool FreeFieldsByFiscalMemory(int& count);
+    bool ServiceClearEJ();
+    bool ServiceClearRAM();
+
+    // Customer display (the names keep the spelling of the log texts). Succeed on any valid reply.
+    bool DisplayClear();
+    bool DispalyUpper(const std::string& text);
+    bool DispalyLower(const std::string& text);
+    bool DispalyFree(const std::string& text);
+
+    // Paper, cash drawer and sound. Succeed on any valid reply.
+    bool FeedPaper(int lines);
+    bool CutPaper();
+    // number <= 0 sends no drawer number.
+    bool OpenCashDrawer(int number);
+    // The buzzer command behind the printer interface's Beep; 0 means 294 Hz / 125 ms.
+    bool BeepCommand(int frequency, int duration);
 
     // Shift, sales and fiscal-memory reports, electronic journal.
     // [family: reports]
+    // '1' is the Z report (closes the shift), '3' the X report.
+    bool DailyFinancialReport(char option);
+    // from and to as DDMMYY; a reply "f" is a refusal.
+    bool ReportOnTaxRates(const std::string& from, const std::string& to);
+    bool OperatorReport();
+    bool ReportByArticle(const std::string& option);
+    // The ten fields as the printer sends them: eight payment-type sums (not scaled), the last
+    // fiscal record, the next receipt number. Untouched on failure.
+    bool DailyReportByTypesOfPayment(std::string& cash, std::string& credit, std::string& debitCard,
+                                     std::string& cheque, std::string& additional1, std::string& additional2,
+                                     std::string& additional3, std::string& additional4,
+                                     std::string& lastFiscalRecord, std::string& nextReceiptNumber);
+    // Component build: true prints the department report, false the operator report.
+    // On a Utility-build object the department report is always printed.
+    bool DepartmentReport(bool departments);
+    // Utility build: the department report (also usable on a Component-build object).
+    bool DepartmentReport();
+    // The day's amounts of tax groups 1..5, scaled by the decimals. Untouched on failure.
+    bool AmountOfSavingsPerDay(double& tax1, double& tax2, double& tax3, double& tax4, double& tax5);
+    bool PrintDiagnostic();
+
+    // Fiscal-memory reports over a range of shifts; `extra` is glued in front of `from`.
+    // The password is never logged.
+    bool FullFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
+                                const std::string& to);
+    bool ReduceFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
+                                  const std::string& to);
+    bool FullFiscalReportByNumber(const std::string& password, const std::string& extra, int from, int to);
+    bool ReduceFiscalReportByNumber(const std::string& password, const std::string& extra, int from, int to);
+
+    // Electronic journal: "PL" prints it, "E" clears it. Succeed on any valid reply.
+    bool EJ(const std::string& option);
+    bool PrintEJ();
+    // Journal print, journal clear, Z report; stops at the first failed step, and also when the
+    // printer refused to print the journal, so that an unprinted journal is never cleared.
+    bool ZReportSequence();
 
     // Fiscal, return and service receipts, sales, payments, free text, bar codes, cash in and out.
     // [family: receipts]
@@ -76,6 +141,9 @@ public:
     uint8_t sequence = 0x20;
     uint8_t lastCommand = 0;
     uint8_t programSwitches[8] = {};
+    // Set once DiagnosticInfo has read the switches: writing them back before would program
+    // arbitrary switches, which decide the printer's port speed.
+    bool programSwitchesRead = false;
     bool sessionSecLogging = true;
     std::string fiscalizationAnswer = "this";
     std::string modelName = "none";

@@ -1,0 +1,91 @@
+#include "tk530kz.h"
+
+#include "error_sign.h"
+#include "field_text.h"
+#include "number_text.h"
+#include "text_fields.h"
+
+namespace {
+
+// The operator-password field that the set-name form of DiagnosticInfo always sends.
+constexpr const char* kFixedOperatorPassword = "6284";
+constexpr std::size_t kOperatorNameBytes = 30;
+constexpr std::size_t kSwitchCount = 8;
+
+}  // namespace
+
+std::string TK530KZ::GetStatusRaw()
+{
+    std::string reply;
+    Transact(0x20, {}, SuccessRule::ExchangeOnly, reply);
+    return reply;
+}
+
+bool TK530KZ::DiagnosticInfo(int mode, int operatorNumber, const std::string& name)
+{
+    // The utility's build knows only the reading form.
+    if (mode == 0 || build == DriverBuild::Utility) return DiagnosticInfo();
+    const std::string data = IntToStr(operatorNumber) + "," + kFixedOperatorPassword + "," +
+                             FieldText(std::string_view(name).substr(0, kOperatorNameBytes));
+    std::string reply;
+    return Transact(0x66, data, SuccessRule::Standard, reply);
+}
+
+bool TK530KZ::DiagnosticInfo()
+{
+    return RunCommand(0x5A, {}, SuccessRule::Standard, "DiagnosticInfo(); //", [this](std::string& reply) {
+        modelName = TakeToken(reply, ',');
+        firmwareVersion = TakeToken(reply, ',');
+        TakeToken(reply, ',');
+        const std::string switches = TakeToken(reply, ',');
+        // A short switch text reads as '0' for the missing positions.
+        for (std::size_t p = 0; p < kSwitchCount; ++p)
+            programSwitches[p] = p < switches.size() && switches[p] == '1';
+        programSwitchesRead = true;
+        serialNumber = reply;
+    });
+}
+
+bool TK530KZ::GetLastPrintedDocNumber(int& number)
+{
+    return RunCommand(0x71, {}, SuccessRule::Standard, "GetLastPrintedDocNumber(); //",
+                      [&](std::string& reply) { number = ParseInt(reply); });
+}
+
+bool TK530KZ::GetLastFiscalRecordInfo(std::string& record, int& receipts, float& daySales, float& dayTaxes,
+                                      std::string& date)
+{
+    // The log text is that of GetLastPrintedDocNumber, as the printer's log readers know it.
+    return RunCommand(0x40, {}, SuccessRule::Standard, "GetLastPrintedDocNumber(); //", [&](std::string& reply) {
+        record = TakeToken(reply, ',');
+        // TK650 models send no receipt count.
+        receipts = modelName.find("TK650") == std::string::npos ? ParseInt(TakeToken(reply, ',')) : -1;
+        daySales = ParseFloat(TakeToken(reply, ','));
+        dayTaxes = ParseFloat(TakeToken(reply, ','));
+        date = reply;
+    });
+}
+
+bool TK530KZ::FreeFieldsByFiscalMemory(int& count)
+{
+    std::string reply;
+    const bool exchanged = Transact(0x44, {}, SuccessRule::ExchangeOnly, reply);
+    // The count is read from any valid reply, also one with the error sign.
+    if (exchanged) count = ParseInt(TakeToken(reply, ','));
+    const bool ok = exchanged && !HasErrorSign(*statusBits);
+    LogOutcome("FreeFieldsByFiscalMemory(Logical); //", ok);
+    return ok;
+}
+
+bool TK530KZ::ServiceClearEJ()
+{
+    std::string reply;
+    const bool ok = Transact(0x7E, "F", SuccessRule::ExchangeOnly, reply) && reply == "P";
+    LogOutcome("ServiceClearEJ(); //", ok);
+    return ok;
+}
+
+bool TK530KZ::ServiceClearRAM()
+{
+    return RunCommand(0x7F, {}, SuccessRule::ExchangeOnly, "ServiceClearRAM(); //");
+}

@@ -1,0 +1,23 @@
+#include "tk530kz.h"
+
+#include "error_sign.h"
+#include "field_text.h"
+
+bool TK530KZ::EJ(const std::string& option)
+{
+    const std::string sent = FieldText(option);
+    return RunCommand(0x78, sent, SuccessRule::ExchangeOnly, "EJ(" + sent + "); //");
+}
+
+bool TK530KZ::PrintEJ()
+{
+    return EJ("PL");
+}
+
+bool TK530KZ::ZReportSequence()
+{
+    // EJ succeeds on any valid reply; a journal the printer refused to print must not be cleared.
+    if (!PrintEJ() || HasErrorSign(*statusBits)) return false;
+    if (!EJ("E")) return false;
+    return DailyFinancialReport('1');
+}
