@@ -2,13 +2,13 @@
 
 #include "error_sign.h"
 #include "field_text.h"
+#include "fixed_password.h"
+#include "model_variant.h"
 #include "number_text.h"
 #include "text_fields.h"
 
 namespace {
 
-// The operator-password field that the set-name form of DiagnosticInfo always sends.
-constexpr const char* kFixedOperatorPassword = "6284";
 constexpr std::size_t kOperatorNameBytes = 30;
 constexpr std::size_t kSwitchCount = 8;
 
@@ -25,7 +25,7 @@ bool TK530KZ::DiagnosticInfo(int mode, int operatorNumber, const std::string& na
 {
     // The utility's build knows only the reading form.
     if (mode == 0 || build == DriverBuild::Utility) return DiagnosticInfo();
-    const std::string data = IntToStr(operatorNumber) + "," + kFixedOperatorPassword + "," +
+    const std::string data = IntToStr(operatorNumber) + "," + std::string(kFixedOperatorPassword) + "," +
                              FieldText(std::string_view(name).substr(0, kOperatorNameBytes));
     std::string reply;
     return Transact(0x66, data, SuccessRule::Standard, reply);
@@ -59,7 +59,7 @@ bool TK530KZ::GetLastFiscalRecordInfo(std::string& record, int& receipts, float&
     return RunCommand(0x40, {}, SuccessRule::Standard, "GetLastPrintedDocNumber(); //", [&](std::string& reply) {
         record = TakeToken(reply, ',');
         // TK650 models send no receipt count.
-        receipts = modelName.find("TK650") == std::string::npos ? ParseInt(TakeToken(reply, ',')) : -1;
+        receipts = IsTk650Model(modelName) ? -1 : ParseInt(TakeToken(reply, ','));
         daySales = ParseFloat(TakeToken(reply, ','));
         dayTaxes = ParseFloat(TakeToken(reply, ','));
         date = reply;
