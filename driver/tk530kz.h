@@ -134,6 +134,63 @@ public:
     // Print setup, program switches, logo, tax rates, taxpayer numbers, operators, departments,
     // payment types, date and time.
     // [family: setup]
+    // Header lines "0".."5", footer lines "6", "7", options "C", "N", "X", "F", "L"; item "I"
+    // reads one back. Succeeds on any valid reply; the reply is untouched on failure.
+    bool PrintSetup(const std::string& item, const std::string& text, std::string& reply);
+    bool GetLogoPrinting(bool& enabled, int& height);
+    bool SetLogoPrinting(bool enabled, int height);
+
+    // The eight program switches as last read by DiagnosticInfo. Writing them is refused (result
+    // code 7, nothing sent) until DiagnosticInfo has read them.
+    bool SwitchPrg(bool write);
+    bool GetEJShortInfo(bool& on);
+    bool GetTransparentDisplay(bool& on);
+    bool GetDisplayCP1251(bool& on);
+    bool SetEJShortInfo(bool on);
+    bool SetTransparentDisplay(bool on);
+    bool SetDisplayCP1251(bool on);
+    int BaudFromSwitches();
+    // A rate other than the eight of the speed code returns false and sends nothing.
+    bool SwitchesFromBaud(int baud);
+
+    // Logo rows: hex text to the printer; read back as '0' for a set bit, '1' for a clear one.
+    bool PrgGraphicLogo(int row, const std::string& hex);
+    // A pair that is not hex reads as 0; on a Utility-build object it throws
+    // std::invalid_argument, as the utility's integer conversion does.
+    bool getGraphicLogo(int row, std::string& pixels);
+
+    // The tax-rate record; GetTaxRates sets `decimals`. The rounding code travels only on
+    // models whose name contains "TK650".
+    bool GetTaxRates(std::string& decimalsText, std::string& rounding, bool& enabledA, bool& enabledB,
+                     bool& enabledV, bool& enabledG, std::string& rateA, std::string& rateB, std::string& rateV,
+                     std::string& rateG);
+    bool SetTaxRates(int decimalsCount, const std::string& rounding, const std::string& rateA,
+                     const std::string& rateB, const std::string& rateV, const std::string& rateG);
+
+    // Taxpayer numbers and fiscalisation. The tax-inspector passwords are logged as "****".
+    bool SetManufacturersSerialNumber(const std::string& serial);
+    bool GetRNNAndRNM(std::string& rnn, std::string& rnm);
+    bool SetRNNAndRNM(const std::string& rnn, const std::string& rnm);
+    bool Fiscalization(const std::string& newPassword, const std::string& serial, std::string& reply);
+    bool reFiscalization(const std::string& oldPassword, const std::string& newPassword, const std::string& rnn,
+                         const std::string& rnm, std::string& reply);
+
+    // Operators, departments, payment types, clock.
+    bool SetOperatorPassword(const std::string& operatorNumber, const std::string& operatorPassword,
+                             const std::string& newPassword);
+    bool SetOperatorName(const std::string& operatorNumber, const std::string& operatorPassword,
+                         const std::string& name);
+    bool SetDepartmentName(int department, const std::u16string& line1, const std::u16string& line2);
+    // The sums are as the printer sends them, not scaled by the decimals.
+    bool GetDepartmentInfo(int department, int& salesCount, float& sum1, int& count2, float& sum2,
+                           std::u16string& line1, std::u16string& line2);
+    // Index 1..4 is payment type 'I'..'L'. An empty name reads the stored name into it.
+    bool SetAddTypesOfPayment(uint8_t index, std::u16string& name);
+    // Date "dd-mm-yy", time "hh:mm:ss".
+    bool SetDateTime(const std::string& date, const std::string& time);
+    // The year is the printer's two digits.
+    bool GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute,
+                     int16_t& second);
 
     // --- fields ---
     int32_t transportError = 0;

@@ -35,8 +35,9 @@ std::string TK530KZ::GetLastErrorText()
 PrinterErrorCode TK530KZ::GetErrorCode()
 {
     const StatusBits& flags = *statusBits;
-    // Data refused before sending: the flags are those of an earlier reply and say nothing.
-    if (transportError == ResultCode::kInvalidData) return ResultCode::kInvalidData;
+    // Refused before sending: the flags are those of an earlier reply and say nothing.
+    if (transportError == ResultCode::kInvalidData || transportError == ResultCode::kSwitchesNotRead)
+        return transportError;
     if (lastCommand == kCancelReceipt) return 0;
     if (lastCommand == kFiscalize) {
         if (fiscalizationAnswer.size() == 1 && fiscalizationAnswer[0] >= '1' && fiscalizationAnswer[0] <= '9')
