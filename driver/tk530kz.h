@@ -130,6 +130,67 @@ public:
 
     // Fiscal, return and service receipts, sales, payments, free text, bar codes, cash in and out.
     // [family: receipts]
+    // Fiscal and return receipts. The operator password travels in the frame but is never logged.
+    bool OpenFiscalInv(int operatorCode, const std::string& operatorPassword, int tillNumber);
+    // Also closes a return receipt.
+    bool CloseFiscalInv();
+    // Component build: a document number > 0 annuls that document, else the open receipt is
+    // cancelled; the operator arguments are not sent. On a Utility-build object every call
+    // cancels the open receipt, as the utility knows no annulment.
+    bool CancelFiscalInv(int operatorCode, const std::string& operatorPassword, int documentNumber);
+    // Utility build: cancels the open receipt (also usable on a Component-build object).
+    bool CancelFiscalInv();
+    // Succeeds on any valid reply.
+    bool OpenBackInv(int operatorCode, const std::string& operatorPassword, int tillNumber);
+    bool PrintDuplicateInv();
+
+    // Sales, discounts, subtotal and payment. Amounts go out with the device decimals.
+    // A sale line: two text lines of at most 36 characters each; a department <= 0 is not sent;
+    // a non-zero discount is an amount when sumDiscount is set, else a percentage; the bar-code
+    // field "^" is sent as is, any other non-empty text after '#'. On a Utility-build object the
+    // bar-code field is never sent.
+    bool RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
+                      const std::string& taxGroup, double price, double quantity, bool sumDiscount,
+                      double discount, const std::string& barCode);
+    // Utility build: the sale line without a bar-code field (also usable on a Component-build object).
+    bool RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
+                      const std::string& taxGroup, double price, double quantity, bool sumDiscount,
+                      double discount);
+    // A sale line whose amount the caller has formatted.
+    bool RegisterSaleDisp(const std::string& text, int department, const std::string& taxGroup,
+                          const std::string& amount);
+    // The flag texts are sent only by the Utility build. subtotal is untouched on failure.
+    bool Subtotal(const std::string& flag1, const std::string& flag2, bool sumDiscount, double discount,
+                  double& subtotal);
+    // A payment; result gets the amount the printer reports (negative after a 'D' reply) and is
+    // untouched on failure or an empty reply. A reply beginning with 'F' is a refusal.
+    bool Total(const std::string& line1, const std::string& line2, const std::string& paymentType, double amount,
+               double& result);
+
+    // Service receipts, free text, bar codes and journal reading (none of the OpenServiceInv
+    // forms of the Component build writes a command log line).
+    // Component build: number 9999 prints a journal report (text: the selection, empty for the
+    // printer's own), 10000 reads journal records into the log folder file named by text, any
+    // other number opens a service receipt for operator `number` with password `text`.
+    // On a Utility-build object every call is the utility's plain open.
+    bool OpenServiceInv(int number, const std::string& text);
+    // Utility build: opens a service receipt without data (also usable on a Component-build object).
+    bool OpenServiceInv();
+    // number := 0, then the printer's reply on success.
+    bool CloseServiceInv(int& number);
+    bool PrintFreeTextInServiceInv(const std::string& text);
+    bool PrintFreeTextInFiscalInv(const std::string& text);
+    bool PrintBarCode(int type, const std::string& data);
+    // Succeeds on any valid reply.
+    bool PrintReportEJ1C(const std::string& selection);
+
+    // Cash in (amount > 0), cash out (amount < 0) or only the figures (amount 0). The outputs are
+    // written on success only; exitCode "F" means the printer declined the movement.
+    // Component build: '1', text1, the fixed password, amount. Utility build: by model, either
+    // text1, text2, amount (TK650) or the amount with the header and footer lines.
+    bool ParishOrConsumption(const std::string& text1, const std::string& text2, double amount,
+                             const std::u16string& headerLines, const std::u16string& footerLines,
+                             std::string& exitCode, double& cashSum, double& cashInTotal, double& cashOutTotal);
 
     // Print setup, program switches, logo, tax rates, taxpayer numbers, operators, departments,
     // payment types, date and time.

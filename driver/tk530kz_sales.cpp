@@ -1,0 +1,66 @@
+#include "tk530kz.h"
+
+#include "number_text.h"
+#include "sale_data.h"
+#include "text_fields.h"
+
+namespace {
+
+constexpr uint8_t kRegisterSale = 0x31;
+constexpr uint8_t kSubtotal = 0x33;
+constexpr uint8_t kRegisterSaleDisp = 0x34;
+constexpr uint8_t kPayment = 0x35;
+
+}  // namespace
+
+bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
+                           const std::string& taxGroup, double price, double quantity, bool sumDiscount,
+                           double discount, const std::string& barCode)
+{
+    // The utility's build has no bar-code field.
+    const std::string_view sentBarCode = build == DriverBuild::Utility ? std::string_view() : barCode;
+    return RunCommand(kRegisterSale,
+                      SaleLineData(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount,
+                                   sentBarCode, decimals),
+                      SuccessRule::Standard, "RegisterSale(); //");
+}
+
+bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
+                           const std::string& taxGroup, double price, double quantity, bool sumDiscount,
+                           double discount)
+{
+    return RegisterSale(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount, {});
+}
+
+bool TK530KZ::RegisterSaleDisp(const std::string& text, int department, const std::string& taxGroup,
+                               const std::string& amount)
+{
+    return RunCommand(kRegisterSaleDisp, SaleLineDispData(text, department, taxGroup, amount), SuccessRule::Standard,
+                      "RegisterSaleDisp(); //");
+}
+
+bool TK530KZ::Subtotal(const std::string& flag1, const std::string& flag2, bool sumDiscount, double discount,
+                       double& subtotal)
+{
+    const std::string data = build == DriverBuild::Utility
+                                 ? SubtotalDataWithFlags(flag1, flag2, sumDiscount, discount)
+                                 : SubtotalData(sumDiscount, discount);
+    return RunCommand(kSubtotal, data, SuccessRule::Standard, "Subtotal(); //", [&](std::string& reply) {
+        subtotal = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier();
+    });
+}
+
+bool TK530KZ::Total(const std::string& line1, const std::string& line2, const std::string& paymentType,
+                    double amount, double& result)
+{
+    std::string reply;
+    bool ok = Transact(kPayment, PaymentData(line1, line2, paymentType, amount, decimals), SuccessRule::Standard,
+                       reply);
+    if (ok) {
+        const PaymentReply payment = ReadPaymentReply(reply, DecimalMultiplier());
+        if (payment.refused) ok = false;
+        if (payment.hasAmount) result = payment.amount;
+    }
+    LogOutcome("Total(); //", ok);
+    return ok;
+}
