@@ -1,0 +1,37 @@
+#include "command_table.h"
+
+#include <exception>
+
+#include "status_commands.h"
+
+namespace emu {
+
+Reply SyntaxError() { return Reply{{}, {kFlagSyntaxError}}; }
+Reply InvalidCommand() { return Reply{{}, {kFlagInvalidCommand}}; }
+Reply NotAllowedInMode() { return Reply{{}, {kFlagNotAllowedInMode}}; }
+
+void CommandTable::Register(std::uint8_t cmd, CommandHandler handler) {
+  handlers_[cmd] = std::move(handler);
+}
+
+bool CommandTable::Contains(std::uint8_t cmd) const { return static_cast<bool>(handlers_[cmd]); }
+
+Reply CommandTable::Execute(std::uint8_t cmd, PrinterState& state, const std::string& data) const {
+  if (!Contains(cmd)) return InvalidCommand();
+  Reply reply;
+  try {
+    reply = handlers_[cmd](state, data);
+  } catch (const std::exception&) {
+    return SyntaxError();
+  }
+  if (reply.data.size() > kMaxReplyData) return Reply{{}, {kFlagPrinterFault}};
+  return reply;
+}
+
+CommandTable DefaultCommandTable() {
+  CommandTable table;
+  RegisterStatusCommands(table);
+  return table;
+}
+
+}  // namespace emu
