@@ -11,6 +11,11 @@ StatusFlags PrinterState::Status() const {
   if (device.coverOpen) status.Set(kFlagCoverOpen);
   if (receipt.open) status.Set(kFlagFiscalReceiptOpen);  // fiscal or return receipt
   if (receipt.open && receipt.isReturn) status.Set(kFlagReturnReceiptOpen);
+  if (serviceReceipt.open) status.Set(kFlagServiceReceiptOpen);
+  if (!journal.lines.empty()) status.Set(kFlagJournalNotEmpty);
+  if (journal.printed) status.Set(kFlagJournalPrinted);
+  if (journal.lines.size() >= journal.capacity) status.Set(kFlagJournalFull);
+  if (journal.lines.size() * 10 >= journal.capacity * 9) status.Set(kFlagJournalNearlyFull);
   return status;
 }
 
