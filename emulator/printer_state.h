@@ -45,11 +45,15 @@ inline constexpr int kTaxGroupCount = 5;
 using PaymentSums = std::array<Amount, kPaymentTypeCount>;
 using TaxGroupSums = std::array<Amount, kTaxGroupCount>;
 
-// The tax-rate record as far as the receipts need it (decimals of all amounts, enabled groups).
+// The tax-rate record (command 'S'): decimals of all amounts, groups А..Г with their rates.
 struct TaxRates {
   int decimals = 2;
+  int rounding = 1;  // 1..9; only TK650 models send and read it
+  bool programmed = true;  // false: a printer whose rates were never set
   // Groups А..Г; Д is the group without tax and always enabled.
   std::array<bool, 4> enabled{true, true, true, true};
+  std::array<Amount, 4> rates{1200, 1200, 0, 0};  // hundredths of a percent: 1200 is 12.00 %
+};
 };
 
 struct SaleLine {
@@ -126,6 +130,69 @@ struct ElectronicJournal {
   std::size_t nextRecord = 0;
 };
 
+// Receipt header and footer lines and print options (command '+').
+struct ReceiptLayout {
+  std::array<std::string, 6> header;
+  std::array<std::string, 2> footer;
+  bool autoCut = true;
+  bool departmentNames = false;
+  bool autoDrawer = true;
+  bool smallFont = false;
+  bool logoPrinting = false;
+  int logoHeight = 0;  // pixel rows printed
+};
+
+// The graphic logo, one row of pixels per entry, bit 7 of a byte the leftmost pixel.
+inline constexpr int kLogoRows = 96;
+inline constexpr int kLogoRowBytes = 48;
+struct LogoImage {
+  std::array<std::array<std::uint8_t, kLogoRowBytes>, kLogoRows> rows{};
+};
+
+// The eight program switches, as '1'/'0' in positions 1..8; positions 1..3 are the port speed
+// code, least significant first ("111" is 115200 baud).
+struct ProgramSwitches {
+  std::string text = "11100000";
+};
+
+inline constexpr int kOperatorCount = 24;
+inline constexpr int kDepartmentCount = 24;
+inline constexpr int kAdditionalPaymentTypes = 4;  // I, J, K, L
+inline constexpr const char* kFactoryOperatorPassword = "6284";
+
+struct Operator {
+  std::string password = kFactoryOperatorPassword;
+  std::string name;
+};
+
+// A department's names and its counters since the last Z report.
+struct Department {
+  std::string line1;
+  std::string line2;
+  int salesCount = 0;
+  Amount receiptSum = 0;
+  int totalSales = 0;
+  Amount returnSum = 0;
+};
+
+// Operators, departments and the names of the additional payment types.
+struct MasterData {
+  std::array<Operator, kOperatorCount> operators;
+  std::array<Department, kDepartmentCount> departments;
+  std::array<std::string, kAdditionalPaymentTypes> paymentNames;
+};
+
+// What fiscalisation writes into the fiscal memory: taxpayer numbers, fiscal mode, the tax
+// inspector's password and the re-registrations.
+struct FiscalRegistration {
+  std::string rnn;
+  std::string rnm;
+  bool fiscalMode = false;  // flag 43
+  std::string inspectorPassword;
+  int reRegistrations = 0;
+  int reRegistrationLimit = 8;
+};
+
 struct PrinterState {
   // Conditions that have no model of their own (clock not set, fiscal-memory faults, ...).
   StatusFlags flags;
@@ -140,6 +207,12 @@ struct PrinterState {
   DayTotals dayTotals;
   DocumentNumbers documents;
   ElectronicJournal journal;
+
+  ReceiptLayout layout;
+  LogoImage logo;
+  ProgramSwitches switches;
+  MasterData masterData;
+  FiscalRegistration registration;
 
   // Flags as the next reply reports them: the bare flags plus those the model implies.
   StatusFlags Status() const;
