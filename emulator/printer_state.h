@@ -54,7 +54,6 @@ struct TaxRates {
   std::array<bool, 4> enabled{true, true, true, true};
   std::array<Amount, 4> rates{1200, 1200, 0, 0};  // hundredths of a percent: 1200 is 12.00 %
 };
-};
 
 struct SaleLine {
   std::string text;  // cp1251 bytes as received
