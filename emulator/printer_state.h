@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "paper_tape.h"
@@ -122,6 +123,8 @@ struct DocumentNumbers {
 // The lines of every document printed since the journal was last cleared.
 struct ElectronicJournal {
   std::vector<std::string> lines;
+  // Document number and index of its first line, for each document in the journal.
+  std::vector<std::pair<int, std::size_t>> documentStarts;
   std::size_t capacity = 50000;  // lines
   bool printed = false;          // flag 14: printed since the last line was added
   // Records selected by the reading command, handed out one by one.
