@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/utf8_text.h"
+#include "utf8_text.h"
 #include "platform/win_files.h"
 
 // The folder that all users of the machine share for application data:

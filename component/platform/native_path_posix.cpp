@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf8_text.h"
+#include "utf8_text.h"
 
 std::string NativePath(const std::u16string& path) {
     std::u16string slashed = path;

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/utf8_text.h"
+#include "utf8_text.h"
 
 TempFolder::TempFolder() {
     std::string pattern = ::testing::TempDir() + "olvin-XXXXXX";

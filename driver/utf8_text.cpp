@@ -1,4 +1,4 @@
-#include "platform/utf8_text.h"
+#include "utf8_text.h"
 
 #include <utility>
 
