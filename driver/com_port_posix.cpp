@@ -79,6 +79,8 @@ bool ComPort::Open(int number)
     if (fd >= 0) {
         int flags = fcntl(fd, F_GETFL);
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        // Bytes left over from an earlier session must not be read as this session's reply.
+        tcflush(fd, TCIOFLUSH);
     }
     handle = fd >= 0 ? fd : kInvalidHandle;
     open = fd >= 0;
