@@ -68,5 +68,4 @@ echo "== 64-bit tests under Wine"
 wine_run="$root/cmake/wine-run.sh"
 "$wine_run" "$win64/wine" --check
 trap '"$wine_run" "$win64/wine" --stop' EXIT
-"$wine_run" "$win64/wine" --serve
 ctest --test-dir "$win64" --output-on-failure -j"$jobs"

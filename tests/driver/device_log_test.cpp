@@ -1,5 +1,6 @@
 #include "date_stamps.h"
 #include "device_log.h"
+#include "module_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The Windows C runtime has no setenv; an empty value there removes the variable.
+void SetEnv(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    setenv(name, value.c_str(), 1);
+#endif
+}
+
+void UnsetEnv(const char* name)
+{
+#ifdef _WIN32
+    _putenv_s(name, "");
+#else
+    unsetenv(name);
+#endif
+}
+
 class DeviceLogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -21,11 +41,11 @@ protected:
         folder = fs::temp_directory_path() / ("device_log_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(folder);
         saved = std::getenv("FISCAL_LOG_DIR") ? std::getenv("FISCAL_LOG_DIR") : "";
-        setenv("FISCAL_LOG_DIR", (folder / "logs").c_str(), 1);
+        SetEnv("FISCAL_LOG_DIR", (folder / "logs").string());
     }
     void TearDown() override
     {
-        setenv("FISCAL_LOG_DIR", saved.c_str(), 1);
+        SetEnv("FISCAL_LOG_DIR", saved);
         fs::remove_all(folder);
     }
     std::string Read(const std::string& name)
@@ -90,10 +110,15 @@ TEST_F(DeviceLogTest, UnwritableFolderIsSkippedSilently)
 TEST(DeviceLogFolder, DefaultsToLogsBesideTheProgram)
 {
     const std::string saved = std::getenv("FISCAL_LOG_DIR") ? std::getenv("FISCAL_LOG_DIR") : "";
-    unsetenv("FISCAL_LOG_DIR");
+    UnsetEnv("FISCAL_LOG_DIR");
     const std::string dir = DeviceLogDirectory();
-    setenv("FISCAL_LOG_DIR", saved.c_str(), 1);
-    EXPECT_EQ(dir, fs::read_symlink("/proc/self/exe").parent_path().string() + "/logs/");
+    SetEnv("FISCAL_LOG_DIR", saved);
+#ifdef _WIN32
+    const std::string program = ModuleDirectory();  // tests/windows checks it against the program's file
+#else
+    const std::string program = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
+#endif
+    EXPECT_EQ(dir, program + "logs" + kPathSeparator);
 }
 
 }  // namespace

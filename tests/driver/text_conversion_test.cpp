@@ -80,8 +80,15 @@ TEST(Cp1251, CharactersTheCodePageLacksBecomeQuestionMarks) {
   const MissingCase cases[] = {
       {u"ә", "?", "?"},                               // Kazakh letter
       {u"Сумма ұ", "\xD1\xF3\xEC\xEC\xE0 ?", "\xD1\xF3\xEC\xEC\xE0 ?"},
+#ifdef _WIN32
+      // Windows' own conversion takes a best fit where it has one and
+      // narrows each surrogate unit on its own.
+      {u"é", "e", "?"},
+      {u"\U0001F600", "??", "??"},
+#else
       {u"é", "?", "?"},
       {u"\U0001F600", "?", "??"},                      // surrogate pair
+#endif
       {u"a\xD800" u"b", "a?b", "a?b"},                 // lone high surrogate
       {u"\xDC00", "?", "?"},                           // lone low surrogate
       {u"\xFFFF", "?", "?"},

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a Windows test program against the emulator through a Wine COM port.
+#   run_over_wine_com.sh HOST_EMULATOR WINE_DIR PROGRAM.exe [ARGS...]
+# The emulator runs natively on a pseudo-terminal behind a fixed link,
+# WINE_DIR/ports/COM12. The prefix's registry (HKLM\Software\Wine\Ports) maps COM12
+# to that link, so the value never changes between runs and Wine's device manager
+# makes the same mapping whenever it starts; the dosdevices link makes it take
+# effect in a Wine session that is already running.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run="$here/../../cmake/wine-run.sh"
+emulator=$1 wine_dir=$2 program=$3
+shift 3
+com=12  # above 9, so the \\.\COM path form is exercised
+
+"$wine_run" "$wine_dir" --check >/dev/null
+work=$(mktemp -d)
+emulator_pid=
+cleanup() {
+  if [ -n "$emulator_pid" ]; then
+    kill "$emulator_pid" 2>/dev/null || true
+    wait "$emulator_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$wine_dir/ports"
+link="$wine_dir/ports/COM$com"
+"$emulator" --link "$link" >"$work/emulator.out" 2>&1 &
+emulator_pid=$!
+started=
+for _ in $(seq 100); do
+  grep -q '^link: ' "$work/emulator.out" && started=1 && break
+  kill -0 "$emulator_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$started" ]; then
+  echo "the emulator did not start:" >&2
+  cat "$work/emulator.out" >&2
+  exit 1
+fi
+
+"$wine_run" "$wine_dir" reg.exe add 'HKLM\Software\Wine\Ports' /v "COM$com" /d "$link" /f >/dev/null
+ln -sfn "$link" "$wine_dir/prefix/dosdevices/com$com"
+# Lines of an earlier run must not count.
+rm -rf "$(dirname "$program")/logs"
+status=0
+FISCAL_TEST_COM=$com "$wine_run" "$wine_dir" "$program" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- emulator traffic" >&2
+  cat "$work/emulator.out" >&2
+fi
+exit "$status"
