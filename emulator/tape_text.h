@@ -1,0 +1,17 @@
+#pragma once
+// Texts the emulated printer prints itself, written as UTF-8 literals in the source and turned
+// into the printer's cp1251 bytes: ASCII, the Russian alphabet with Ё and ё, and №.
+#include <string>
+#include <string_view>
+
+namespace emu {
+
+// A character outside that set becomes '?'.
+std::string Cp1251(std::string_view utf8);
+
+// Label left, value right, in a line of the tape's width (at least one blank between).
+std::string TapeRow(const std::string& label, const std::string& value);
+
+inline constexpr std::size_t kTapeWidth = 36;
+
+}  // namespace emu
