@@ -23,9 +23,13 @@ wineserver=/usr/lib/wine/wineserver64
 export WINEPREFIX="$wine_dir/prefix"
 export WINEARCH=win64
 export WINEDEBUG=-all
-# No Mono or Gecko downloads, no windows on a display.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko downloads, no menu entries, no windows on a display.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# Whatever Wine writes for the user stays in WINE_DIR too.
+export HOME="$wine_dir/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME"
 export LOCPATH="$wine_dir/locale"
 export LC_ALL=ru_RU.UTF-8
 export LANG=ru_RU.UTF-8
