@@ -16,13 +16,8 @@ StatusFlags PrinterState::Status() const {
   if (journal.printed) status.Set(kFlagJournalPrinted);
   if (journal.lines.size() >= journal.capacity) status.Set(kFlagJournalFull);
   if (journal.lines.size() * 10 >= journal.capacity * 9) status.Set(kFlagJournalNearlyFull);
-  for (std::size_t i = 0; i < 7 && i < switches.text.size(); ++i)
-    if (switches.text[i] == '1') status.Set(kFlagSwitch1 + static_cast<int>(i));
   if (!registration.rnn.empty()) status.Set(kFlagTaxNumbersSet);
   if (registration.fiscalMode) status.Set(kFlagFiscalMode);
-  if (taxRates.programmed &&
-      std::any_of(taxRates.enabled.begin(), taxRates.enabled.end(), [](bool on) { return on; }))
-    status.Set(kFlagTaxRateSet);
   return status;
 }
 
