@@ -2,6 +2,12 @@
 
 #include <exception>
 
+#include "display_commands.h"
+#include "fiscal_memory_report_commands.h"
+#include "information_commands.h"
+#include "journal_commands.h"
+#include "paper_commands.h"
+#include "report_commands.h"
 #include "status_commands.h"
 
 namespace emu {
@@ -31,6 +37,12 @@ Reply CommandTable::Execute(std::uint8_t cmd, PrinterState& state, const std::st
 CommandTable DefaultCommandTable() {
   CommandTable table;
   RegisterStatusCommands(table);
+  RegisterInformationCommands(table);
+  RegisterDisplayCommands(table);
+  RegisterPaperCommands(table);
+  RegisterReportCommands(table);
+  RegisterFiscalMemoryReportCommands(table);
+  RegisterJournalCommands(table);
   return table;
 }
 

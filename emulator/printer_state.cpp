@@ -18,6 +18,9 @@ StatusFlags PrinterState::Status() const {
   if (journal.lines.size() * 10 >= journal.capacity * 9) status.Set(kFlagJournalNearlyFull);
   if (!registration.rnn.empty()) status.Set(kFlagTaxNumbersSet);
   if (registration.fiscalMode) status.Set(kFlagFiscalMode);
+  if (!display.connected) status.Set(kFlagNoDisplay);
+  if (fiscalMemory.Free() < FiscalMemory::kNearlyFull) status.Set(kFlagFiscalMemoryNearlyFull);
+  if (fiscalMemory.Free() <= 0) status.Set(kFlagFiscalMemoryFull);
   return status;
 }
 

@@ -195,6 +195,53 @@ struct FiscalRegistration {
   int reRegistrationLimit = 8;
 };
 
+// Who the printer says it is (diagnostic information). Models whose name contains "TK650"
+// answer a few commands in an older form.
+struct PrinterIdentity {
+  std::string modelName = "TK530KZ";
+  std::string firmwareVersion = "3.02KZ";
+  std::string firmwareChecksum = "5A1C";
+  std::string serialNumber = "ZK10000001";
+};
+
+// The customer display: two lines of kDisplayWidth characters.
+inline constexpr std::size_t kDisplayWidth = 20;
+struct CustomerDisplay {
+  bool connected = true;  // flag 3 when not
+  std::string upper;
+  std::string lower;
+};
+
+struct Beep {
+  int hertz = 0;
+  int milliseconds = 0;
+};
+
+// Cutter, cash drawer and buzzer: what they did, for the tests to see.
+struct Mechanics {
+  int cuts = 0;
+  int drawerOpenings = 0;
+  int lastDrawer = 0;  // 0 when the command named none
+  std::vector<Beep> beeps;
+};
+
+// One record per Z report.
+struct FiscalRecord {
+  int number = 0;
+  TimePoint date;
+  int receipts = 0;  // fiscal receipts of the shift
+  Amount sales = 0;
+  Amount taxes = 0;
+};
+
+struct FiscalMemory {
+  std::vector<FiscalRecord> records;
+  int capacity = 1800;
+  static constexpr int kNearlyFull = 50;  // flag 35 below this many free records
+
+  int Free() const { return capacity - static_cast<int>(records.size()); }
+};
+
 struct PrinterState {
   // Conditions that have no model of their own (clock not set, fiscal-memory faults, ...).
   StatusFlags flags;
@@ -215,6 +262,11 @@ struct PrinterState {
   ProgramSwitches switches;
   MasterData masterData;
   FiscalRegistration registration;
+
+  PrinterIdentity identity;
+  CustomerDisplay display;
+  Mechanics mechanics;
+  FiscalMemory fiscalMemory;
 
   // Flags as the next reply reports them: the bare flags plus those the model implies.
   StatusFlags Status() const;
