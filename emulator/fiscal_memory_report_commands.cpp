@@ -5,8 +5,8 @@
 #include "command_codes.h"
 #include "data_fields.h"
 #include "printed_document.h"
-#include "setup_guards.h"
 #include "report_text.h"
+#include "setup_guards.h"
 #include "tape_text.h"
 
 namespace emu {

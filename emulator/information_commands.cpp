@@ -1,5 +1,7 @@
 #include "information_commands.h"
 
+#include <algorithm>
+
 #include "command_codes.h"
 #include "decimal_text.h"
 #include "report_text.h"

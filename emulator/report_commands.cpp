@@ -1,12 +1,13 @@
 #include "report_commands.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "command_codes.h"
 #include "decimal_text.h"
 #include "printed_document.h"
-#include "setup_guards.h"
 #include "report_text.h"
+#include "setup_guards.h"
 #include "tape_text.h"
 
 namespace emu {
