@@ -8,6 +8,23 @@ inline constexpr std::uint8_t kGetStatus = 0x4A;
 inline constexpr std::uint8_t kFiscalTransactionsStatus = 0x4C;
 inline constexpr std::uint8_t kSessionSeconds = 0x5D;
 
+// Setup: print setup, switches, logo, tax rates, registration, operators, clock.
+inline constexpr std::uint8_t kPrintSetup = 0x2B;
+inline constexpr std::uint8_t kProgramSwitches = 0x29;
+inline constexpr std::uint8_t kLogoRow = 0x73;
+inline constexpr std::uint8_t kTaxRates = 0x53;
+inline constexpr std::uint8_t kSetSerialNumber = 0x5B;
+inline constexpr std::uint8_t kSetTaxNumbers = 0x62;
+inline constexpr std::uint8_t kGetTaxNumbers = 0x63;
+inline constexpr std::uint8_t kFiscalize = 0x48;
+inline constexpr std::uint8_t kSetOperatorPassword = 0x65;
+inline constexpr std::uint8_t kSetOperatorName = 0x66;
+inline constexpr std::uint8_t kSetDepartmentName = 0x57;
+inline constexpr std::uint8_t kGetDepartmentInfo = 0x58;
+inline constexpr std::uint8_t kAdditionalPaymentType = 0x55;
+inline constexpr std::uint8_t kSetDateTime = 0x3D;
+inline constexpr std::uint8_t kGetDateTime = 0x3E;
+
 // Device information and service commands.
 inline constexpr std::uint8_t kStatusRaw = 0x20;
 inline constexpr std::uint8_t kDiagnosticInfo = 0x5A;

@@ -4,11 +4,17 @@
 
 #include "display_commands.h"
 #include "fiscal_memory_report_commands.h"
+#include "fiscalization_commands.h"
 #include "information_commands.h"
 #include "journal_commands.h"
+#include "logo_commands.h"
+#include "operator_commands.h"
 #include "paper_commands.h"
+#include "print_setup_commands.h"
 #include "report_commands.h"
 #include "status_commands.h"
+#include "switch_commands.h"
+#include "tax_rate_commands.h"
 
 namespace emu {
 
@@ -43,6 +49,12 @@ CommandTable DefaultCommandTable() {
   RegisterReportCommands(table);
   RegisterFiscalMemoryReportCommands(table);
   RegisterJournalCommands(table);
+  RegisterPrintSetupCommands(table);
+  RegisterSwitchCommands(table);
+  RegisterLogoCommands(table);
+  RegisterTaxRateCommands(table);
+  RegisterFiscalizationCommands(table);
+  RegisterOperatorCommands(table);
   return table;
 }
 

@@ -145,7 +145,7 @@ struct ReceiptLayout {
 };
 
 // The graphic logo, one row of pixels per entry, bit 7 of a byte the leftmost pixel.
-inline constexpr int kLogoRows = 96;
+inline constexpr int kLogoRows = 128;
 inline constexpr int kLogoRowBytes = 48;
 struct LogoImage {
   std::array<std::array<std::uint8_t, kLogoRowBytes>, kLogoRows> rows{};
