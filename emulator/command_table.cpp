@@ -11,6 +11,7 @@
 #include "operator_commands.h"
 #include "paper_commands.h"
 #include "print_setup_commands.h"
+#include "receipt_commands.h"
 #include "report_commands.h"
 #include "status_commands.h"
 #include "switch_commands.h"
@@ -43,6 +44,10 @@ Reply CommandTable::Execute(std::uint8_t cmd, PrinterState& state, const std::st
 CommandTable DefaultCommandTable() {
   CommandTable table;
   RegisterStatusCommands(table);
+  RegisterReceiptCommands(table);
+  RegisterSaleCommands(table);
+  RegisterServiceReceiptCommands(table);
+  RegisterCashCommands(table);
   RegisterInformationCommands(table);
   RegisterDisplayCommands(table);
   RegisterPaperCommands(table);

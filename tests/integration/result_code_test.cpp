@@ -28,9 +28,9 @@ TEST_F(ResultCodes, RefusedOpenReceiptAfterMoreThanADayGives78)
 
 TEST_F(ResultCodes, RefusedOpenReceiptWhileOneIsOpenGives509WithoutAFurtherCommand)
 {
-    ASSERT_TRUE(device->OpenFiscalInv(1, "0000", 1));
+    ASSERT_TRUE(device->OpenFiscalInv(1, "6284", 1));
     const size_t requests = emulator.Requests().size();
-    EXPECT_FALSE(device->OpenFiscalInv(1, "0000", 1));
+    EXPECT_FALSE(device->OpenFiscalInv(1, "6284", 1));
     EXPECT_EQ(emulator.Requests().size(), requests + 1);
     EXPECT_EQ(device->GetErrorCode(), 509);
     EXPECT_EQ(emulator.Requests().size(), requests + 1);
