@@ -56,6 +56,8 @@ if [ -z "$emulator" ]; then
   cmake --build "$build_root/win-host" -j"$jobs" --target fiscal-emulator
   emulator="$build_root/win-host/emulator/fiscal-emulator"
 fi
+[ -x "$emulator" ] || { echo "no emulator program at $emulator" >&2; exit 1; }
+emulator=$(realpath "$emulator")
 
 echo "== 32-bit Windows build (i686-w64-mingw32)"
 build_windows i686 "$build_root/win32"
