@@ -12,7 +12,7 @@ std::vector<DemoStep> SaleSession()
     return {
         {"status", [](TK530KZ& d) { return d.GetStatusFP(); }},
         {"identify the printer and read its tax rates", [](TK530KZ& d) { return d.CheckPrinter(); }},
-        {"open a fiscal receipt", [](TK530KZ& d) { return d.OpenFiscalInv(1, "0000", 1); }},
+        {"open a fiscal receipt", [](TK530KZ& d) { return d.OpenFiscalInv(1, "6284", 1); }},
         {"sell 2 x 150.00 bread, tax group A",
          [groupA](TK530KZ& d) { return d.RegisterSale(u"Хлеб", u"", 0, groupA, 150.0, 2.0, false, 0.0, ""); }},
         {"sell 1 x 420.50 milk, tax group B, 10% discount",

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 
 #include <unistd.h>
 
@@ -23,25 +24,26 @@ std::string Utf8(const std::string& cp1251)
     return Utf16ToUtf8(StringToWString(cp1251, "rus"));
 }
 
-// Prints the log lines written since the last call.
+// Prints the log lines written since the last call; the file changes name once the printer
+// has told its model and serial number.
 class LogFollower {
 public:
     explicit LogFollower(fs::path folder) : folder_(std::move(folder)) {}
     void PrintNew()
     {
-        std::string text;
-        if (fs::exists(folder_))
-            for (const auto& entry : fs::directory_iterator(folder_)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                text += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        for (size_t end; (end = text.find("\r\n", printed_)) != std::string::npos; printed_ = end + 2)
-            std::cout << "    log: " << Utf8(text.substr(printed_, end - printed_)) << "\n";
+        if (!fs::exists(folder_)) return;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            size_t& printed = printed_[entry.path()];
+            for (size_t end; (end = text.find("\r\n", printed)) != std::string::npos; printed = end + 2)
+                std::cout << "    log: " << Utf8(text.substr(printed, end - printed)) << "\n";
+        }
     }
 
 private:
     fs::path folder_;
-    size_t printed_ = 0;
+    std::map<fs::path, size_t> printed_;
 };
 
 }  // namespace

@@ -41,6 +41,10 @@ public:
     int32_t baudRate = 115200;
 
     static constexpr int kMaxRead = 255;
+
+private:
+    // Throws the overflow error for a read above kMaxRead bytes.
+    static void CheckReadCount(int count);
     static constexpr int kTimeoutMs = 400;
 };
 

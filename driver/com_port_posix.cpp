@@ -1,9 +1,7 @@
 #include "com_port.h"
 
-#include "locale_text.h"
 
 #include <chrono>
-#include <stdexcept>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -150,7 +148,7 @@ int ComPort::Write(const uint8_t* bytes, int count)
 
 int ComPort::Read(uint8_t* buffer, int count)
 {
-    if (count > kMaxRead) throw std::runtime_error(WStringToString(u"(ComPort::Read) Переполнение буфера!", "rus"));
+    CheckReadCount(count);
     if (handle < 0 || count <= 0) return 0;
     // Returns what has arrived when the time-out passes in all or the count is reached.
     auto deadline = Clock::now() + std::chrono::milliseconds(kTimeoutMs);

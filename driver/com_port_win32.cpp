@@ -1,8 +1,6 @@
 #include "com_port.h"
 
-#include "locale_text.h"
 
-#include <stdexcept>
 
 #include <windows.h>
 
@@ -105,7 +103,7 @@ int ComPort::Write(const uint8_t* bytes, int count)
 
 int ComPort::Read(uint8_t* buffer, int count)
 {
-    if (count > kMaxRead) throw std::runtime_error(WStringToString(u"(ComPort::Read) Переполнение буфера!", "rus"));
+    CheckReadCount(count);
     if (!Usable(handle) || count <= 0) return 0;
     DWORD got = 0;
     if (!ReadFile(handle, buffer, static_cast<DWORD>(count), &got, nullptr)) return 0;

@@ -14,7 +14,7 @@ TEST_F(ResultCodes, RefusedOpenReceiptAfterMoreThanADayGives78)
     for (const Case c : {Case{86401, 78}, Case{86400, 505}}) {
         emulator.SetSecondsSinceShiftStart(c.seconds);
         emulator.SetFlagsOnNextReply({9});
-        EXPECT_FALSE(device->OpenFiscalInv(1, "0000", 1));
+        EXPECT_FALSE(device->OpenFiscalInv(1, "6284", 1));
         const size_t logged = LogLines().size();
         EXPECT_EQ(device->GetErrorCode(), c.code);
         EXPECT_EQ(device->GetErrorCode(), c.code) << "a second derivation gives the same code";
