@@ -1,6 +1,5 @@
 #include "com_port.h"
 
-
 #include <chrono>
 
 #include <cerrno>

@@ -1,7 +1,5 @@
 #include "com_port.h"
 
-
-
 #include <windows.h>
 
 const ComPort::Handle ComPort::kNullHandle = nullptr;
