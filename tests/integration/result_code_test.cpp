@@ -4,17 +4,23 @@ namespace {
 
 using ResultCodes = PrinterFixture;
 
-// A refused open of a fiscal receipt asks the printer how long the shift has lasted.
+// A refused open of a fiscal receipt asks the printer how long the shift has lasted. The
+// printer refuses a shift past 24 hours itself; at exactly 24 hours a wrong password is refused.
 TEST_F(ResultCodes, RefusedOpenReceiptAfterMoreThanADayGives78)
 {
     struct Case {
         int seconds;
+        const char* password;
         int code;
     };
-    for (const Case c : {Case{86401, 78}, Case{86400, 505}}) {
+    // A stopped clock, so that the boundary case cannot tick over while the test runs.
+    emulator.WithState([](emu::PrinterState& s) {
+        const auto now = s.clock.Now();
+        s.clock.source = [now] { return now; };
+    });
+    for (const Case c : {Case{86401, "6284", 78}, Case{86400, "1111", 505}}) {
         emulator.SetSecondsSinceShiftStart(c.seconds);
-        emulator.SetFlagsOnNextReply({9});
-        EXPECT_FALSE(device->OpenFiscalInv(1, "6284", 1));
+        EXPECT_FALSE(device->OpenFiscalInv(1, c.password, 1));
         const size_t logged = LogLines().size();
         EXPECT_EQ(device->GetErrorCode(), c.code);
         EXPECT_EQ(device->GetErrorCode(), c.code) << "a second derivation gives the same code";
@@ -22,7 +28,6 @@ TEST_F(ResultCodes, RefusedOpenReceiptAfterMoreThanADayGives78)
         EXPECT_EQ(device->lastCommand, 0x30);
         EXPECT_TRUE(device->sessionSecLogging);
         EXPECT_EQ(LogLines().size(), logged) << "the seconds query of the derivation writes no line";
-        device->CancelFiscalInv();
     }
 }
 
