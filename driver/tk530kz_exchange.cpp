@@ -88,6 +88,8 @@ bool TK530KZ::ExchangeFrame(uint8_t* request, int n, std::string& reply)
 
 bool TK530KZ::ReceiveFrame(std::string& reply, std::chrono::steady_clock::time_point deadline)
 {
+    // What does not arrive is judged as zeros, never as the rest of an earlier frame.
+    std::memset(receiveBuffer, 0, sizeof receiveBuffer);
     receiveBuffer[0] = kStart;
     port->Read(&receiveBuffer[1], 1);
     const int total = static_cast<uint8_t>(receiveBuffer[1] - 0x1A);
