@@ -23,5 +23,9 @@ bool TK530KZ::OpenPort(int portNumber, int baud)
     if (portNumber >= 0) port->portNumber = portNumber;
     if (baud >= 0) port->baudRate = baud;
     port->Close();
-    return port->Open(port->portNumber) && port->Configure();
+    if (!port->Open(port->portNumber)) return false;
+    if (port->Configure()) return true;
+    // A port left open at a rate it could not take would look connected to the caller.
+    port->Close();
+    return false;
 }

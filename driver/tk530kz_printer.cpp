@@ -17,7 +17,8 @@ bool TK530KZ::CashInOut(int32_t, double amount)
 {
     std::string exitCode;
     double cashSum = 0, cashIn = 0, cashOut = 0;
-    return ParishOrConsumption("1", password, static_cast<float>(amount), u"", u"", exitCode, cashSum, cashIn, cashOut);
+    // The amount stays a double: through single precision 200000.01 would go out as 200000.02.
+    return ParishOrConsumption("1", password, amount, u"", u"", exitCode, cashSum, cashIn, cashOut);
 }
 
 bool TK530KZ::ReadCashSum(double& sum)

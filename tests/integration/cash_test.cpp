@@ -85,6 +85,11 @@ TEST_F(Cash, PrinterInterfaceCashSlots)
     ASSERT_TRUE(device->ReadCashSum(sum));
     EXPECT_EQ(LastRequestData(), "");
     EXPECT_DOUBLE_EQ(sum, 25);
+    // Cents of a large amount survive the slot: single precision would send 200000.02.
+    ASSERT_TRUE(device->CashInOut(0, 200000.01));
+    EXPECT_EQ(LastRequestData(), "11,6284,200000.01");
+    ASSERT_TRUE(device->ReadCashSum(sum));
+    EXPECT_DOUBLE_EQ(sum, 200025.01);
 }
 
 }  // namespace
