@@ -98,4 +98,9 @@ BSTR StringToBstr(const std::string& text) {
     return result;
 }
 
-std::string BstrToString(BSTR text) { return WideToAnsi(BstrText(text)); }
+std::string BstrToString(BSTR text) {
+    // The 8-bit text is a terminated string: it ends at the first null unit, so
+    // a counted BSTR cannot smuggle null bytes into the printer's data.
+    const std::u16string units = BstrText(text);
+    return WideToAnsi(units.substr(0, units.find(u'\0')));
+}

@@ -32,5 +32,6 @@ std::string VariantToString(const VARIANT& value);
 // when there is no memory, which the COM entry points turn into E_OUTOFMEMORY.
 BSTR StringToBstr(const std::string& text);
 
-// A null BSTR gives the empty text; units the code page lacks become '?'.
+// A null BSTR gives the empty text; the text ends at the first null unit;
+// units the code page lacks become '?'.
 std::string BstrToString(BSTR text);

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"TextCyrillic", Text(u"Касса №5"), 0, true, 0.0, "\xCA\xE0\xF1\xF1\xE0 \xB9\x35"},
                       Conversion{"EmptyText", Text(u""), 0, false, 0.0, ""},
                       Conversion{"NullText", NullText(), 0, false, 0.0, ""},
+                      Conversion{"TextEndsAtNull", Text(std::u16string(u"\0" u"12", 3)), 0, false, 0.0, ""},
                       Conversion{"Empty", Of(VT_EMPTY), 0, false, 0.0, ""},
                       Conversion{"Null", Of(VT_NULL), 0, false, 0.0, ""},
                       Conversion{"Byte", Of(VT_UI1), 0, false, 0.0, ""},
@@ -151,6 +152,12 @@ TEST(StringToBstr, EmptyTextGivesAnEmptyBstrNotANullOne) {
 TEST(StringToBstr, TextEndsAtItsFirstNull) {
     BSTR text = StringToBstr(std::string("ab\0cd", 5));
     EXPECT_EQ(BstrText(text), u"ab");
+    SysFreeString(text);
+}
+
+TEST(BstrToString, TextEndsAtItsFirstNullUnit) {
+    BSTR text = AllocBstr(std::u16string(u"ab\0cd", 5));
+    EXPECT_EQ(BstrToString(text), "ab");
     SysFreeString(text);
 }
 
