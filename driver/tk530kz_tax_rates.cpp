@@ -18,8 +18,11 @@ bool TK530KZ::GetTaxRates(std::string& decimalsText, std::string& rounding, bool
         const bool withRounding = IsTk650Model(modelName);
         const TaxRateRecord record = ParseTaxRateRecord(reply, withRounding);
         decimalsText = record.decimals;
-        // The only place the device learns how many decimals its amounts carry.
-        decimals = static_cast<uint8_t>(ParseInt(record.decimals));
+        // The only place the device learns how many decimals its amounts carry. A reply without
+        // the figure (a refusal) keeps the known value: amounts sent with a wrong count of decimals
+        // would be off by a factor of ten or more.
+        if (!record.decimals.empty() && record.decimals[0] >= '0' && record.decimals[0] <= '9')
+            decimals = static_cast<uint8_t>(ParseInt(record.decimals));
         if (withRounding) rounding = record.rounding;
         enabledA = record.enabled[0];
         enabledB = record.enabled[1];
