@@ -1,14 +1,9 @@
 #include "tk530kz.h"
 
 #include "device_log.h"
+#include "error_sign.h"
 #include "number_text.h"
 #include "result_codes.h"
-
-namespace {
-
-constexpr uint8_t kErrorSignFlag = 5;
-
-}  // namespace
 
 bool TK530KZ::Transact(uint8_t command, std::string_view data, SuccessRule rule, std::string& reply)
 {
@@ -29,7 +24,7 @@ bool TK530KZ::Transact(uint8_t command, std::string_view data, SuccessRule rule,
     const bool exchanged =
         ExchangeFrame(reinterpret_cast<uint8_t*>(msg.data()), static_cast<int>(msg.size()), reply);
     if (rule == SuccessRule::ExchangeOnly) return exchanged;
-    return exchanged && !(*statusBits)[kErrorSignFlag];
+    return exchanged && !HasErrorSign(*statusBits);
 }
 
 void TK530KZ::LogOutcome(const std::string& logText, bool ok)

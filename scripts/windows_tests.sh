@@ -42,7 +42,7 @@ build_windows() {
   build_googletest "$toolchain" "$dir/googletest"
   cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGTest_DIR="$dir/googletest/install/lib/cmake/GTest" \
-    -DFISCAL_BUILD_COMPONENT=OFF -DFISCAL_BUILD_BENCH=OFF "$@" >/dev/null
+    -DFISCAL_BUILD_BENCH=OFF "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
 
