@@ -1,13 +1,10 @@
 #include "tk530kz.h"
 
+#include "derivation_commands.h"
 #include "result_codes.h"
 
 namespace {
 
-constexpr uint8_t kCancelReceipt = 0x3C;
-constexpr uint8_t kFiscalize = 0x48;
-constexpr uint8_t kOpenFiscalReceipt = 0x30;
-constexpr uint8_t kCloseFiscalReceipt = 0x38;
 constexpr int kNotAllowedFlag = 9;
 constexpr int kReceiptOpenFlag = 19;
 constexpr int kSecondsPerDay = 86400;

@@ -1,5 +1,6 @@
 #include "tk530kz.h"
 
+#include "derivation_commands.h"
 #include "field_text.h"
 #include "text_fields.h"
 
@@ -8,7 +9,6 @@ namespace {
 constexpr uint8_t kSetSerialNumber = 0x5B;
 constexpr uint8_t kGetTaxNumbers = 0x63;
 constexpr uint8_t kSetTaxNumbers = 0x62;
-constexpr uint8_t kFiscalize = 0x48;
 
 // The tax inspector's passwords protect the fiscal memory: never in the log.
 constexpr const char* kHiddenPassword = "****";

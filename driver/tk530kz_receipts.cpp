@@ -1,15 +1,13 @@
 #include "tk530kz.h"
 
+#include "derivation_commands.h"
 #include "field_text.h"
 #include "fixed_password.h"
 #include "number_text.h"
 
 namespace {
 
-constexpr uint8_t kOpenFiscalReceipt = 0x30;
 constexpr uint8_t kAnnulDocument = 0x37;
-constexpr uint8_t kCloseFiscalReceipt = 0x38;
-constexpr uint8_t kCancelReceipt = 0x3C;
 constexpr uint8_t kOpenReturnReceipt = 0x52;
 constexpr uint8_t kPrintDuplicate = 0x6D;
 
