@@ -41,7 +41,8 @@ void BM_GetStatusFP(benchmark::State& state)
     Bench bench;
     for (auto _ : state)
         if (!bench.device.GetStatusFP()) state.SkipWithError("exchange failed");
-    state.counters["exchanges/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["exchanges/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GetStatusFP)->UseRealTime();
 

@@ -15,7 +15,8 @@ extern "C" {
 
 OLVIN_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() { return S_OK; }
 
-OLVIN_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID, REFIID, LPVOID* object) {
+OLVIN_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID, REFIID, LPVOID* object)
+{
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
     return CLASS_E_CLASSNOTAVAILABLE;

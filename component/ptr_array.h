@@ -9,18 +9,19 @@
 // Growable array of pointers to T that appends, indexes, counts and empties,
 // and, when it owns its items, deletes them. It never reorders; the block
 // grows by a fixed step, not by doubling.
-template <typename T>
-class PtrArray {
+template <typename T> class PtrArray {
 public:
     // A step of 0 is taken as 1; the step is also the capacity of a new or
     // emptied array.
     PtrArray(std::uint32_t n, bool owns)
-        : items_(nullptr), capacity_(0), count_(0), growStep_(n == 0 ? 1 : n), owns_(owns) {
+        : items_(nullptr), capacity_(0), count_(0), growStep_(n == 0 ? 1 : n), owns_(owns)
+    {
         items_ = allocateBlock(growStep_);
         capacity_ = growStep_;
     }
 
-    ~PtrArray() {
+    ~PtrArray()
+    {
         deleteItems(count_);
         delete[] items_;
     }
@@ -33,7 +34,8 @@ public:
     bool owns() const { return owns_; }
 
     // Throws std::bad_alloc when the block cannot grow; the array is then unchanged.
-    void add(T* value) {
+    void add(T* value)
+    {
         if (count_ >= capacity_) grow();
         items_[count_] = value;
         ++count_;
@@ -46,7 +48,8 @@ public:
 
     // Empties the array (deleting the items when owning) and gives it a fresh
     // block of grow-step slots.
-    void clear() {
+    void clear()
+    {
         const std::uint32_t n = count_;
         count_ = 0;
         deleteItems(n);
@@ -59,12 +62,14 @@ public:
 private:
     // Block sizes are 32-bit byte counts, as on the platform the component
     // was made for; a larger block is out of memory there.
-    static T** allocateBlock(std::uint64_t slots) {
+    static T** allocateBlock(std::uint64_t slots)
+    {
         if (slots * sizeof(T*) > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
         return new T*[static_cast<std::size_t>(slots)];
     }
 
-    void grow() {
+    void grow()
+    {
         const std::uint64_t wanted = static_cast<std::uint64_t>(capacity_) + growStep_;
         if (wanted > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
         T** bigger = allocateBlock(wanted);
@@ -75,7 +80,8 @@ private:
     }
 
     // Deletes the owned items of slots 0..n-1 in slot order, skipping null ones.
-    void deleteItems(std::uint32_t n) {
+    void deleteItems(std::uint32_t n)
+    {
         if (!owns_) return;
         for (std::uint32_t i = 0; i < n; ++i) delete items_[i];
     }

@@ -10,7 +10,8 @@
 namespace {
 
 // Truncation toward zero that stays defined outside the int range.
-int TruncateToInt(double value) {
+int TruncateToInt(double value)
+{
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
@@ -18,7 +19,8 @@ int TruncateToInt(double value) {
 }
 
 // Narrowing that stays defined beyond the float range.
-float NarrowToFloat(double value) {
+float NarrowToFloat(double value)
+{
     if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     }
@@ -30,67 +32,108 @@ constexpr int kDefaultDecimals = -1;
 
 }  // namespace
 
-int VariantToInt(const VARIANT& value) {
+int VariantToInt(const VARIANT& value)
+{
     switch (value.vt) {
-        case VT_BOOL: return value.boolVal != 0 ? 1 : 0;
-        case VT_I2: return value.iVal;
-        case VT_I4: return value.lVal;
-        case VT_R4: return TruncateToInt(value.fltVal);
-        case VT_R8: return TruncateToInt(value.dblVal);
-        case VT_BSTR: return ParseInt(BstrToString(value.bstrVal));
-        default: return 0;
+    case VT_BOOL:
+        return value.boolVal != 0 ? 1 : 0;
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return value.lVal;
+    case VT_R4:
+        return TruncateToInt(value.fltVal);
+    case VT_R8:
+        return TruncateToInt(value.dblVal);
+    case VT_BSTR:
+        return ParseInt(BstrToString(value.bstrVal));
+    default:
+        return 0;
     }
 }
 
-bool VariantToBool(const VARIANT& value) {
+bool VariantToBool(const VARIANT& value)
+{
     switch (value.vt) {
-        case VT_BOOL: return value.boolVal != 0;
-        case VT_I2: return value.iVal != 0;
-        case VT_I4: return value.lVal != 0;
-        case VT_R4: return value.fltVal != 0.0f;
-        case VT_R8: return value.dblVal != 0.0;
-        case VT_BSTR: return !BstrToString(value.bstrVal).empty();
-        default: return false;
+    case VT_BOOL:
+        return value.boolVal != 0;
+    case VT_I2:
+        return value.iVal != 0;
+    case VT_I4:
+        return value.lVal != 0;
+    case VT_R4:
+        return value.fltVal != 0.0f;
+    case VT_R8:
+        return value.dblVal != 0.0;
+    case VT_BSTR:
+        return !BstrToString(value.bstrVal).empty();
+    default:
+        return false;
     }
 }
 
-float VariantToFloat(const VARIANT& value) {
+float VariantToFloat(const VARIANT& value)
+{
     switch (value.vt) {
-        case VT_BOOL: return value.boolVal != 0 ? 1.0f : 0.0f;
-        case VT_I2: return value.iVal;
-        case VT_I4: return static_cast<float>(value.lVal);
-        case VT_R4: return value.fltVal;
-        case VT_R8: return NarrowToFloat(value.dblVal);
-        case VT_BSTR: return ParseFloat(BstrToString(value.bstrVal));
-        default: return 0.0f;
+    case VT_BOOL:
+        return value.boolVal != 0 ? 1.0f : 0.0f;
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return static_cast<float>(value.lVal);
+    case VT_R4:
+        return value.fltVal;
+    case VT_R8:
+        return NarrowToFloat(value.dblVal);
+    case VT_BSTR:
+        return ParseFloat(BstrToString(value.bstrVal));
+    default:
+        return 0.0f;
     }
 }
 
-double VariantToDouble(const VARIANT& value) {
+double VariantToDouble(const VARIANT& value)
+{
     switch (value.vt) {
-        case VT_BOOL: return value.boolVal != 0 ? 1.0 : 0.0;
-        case VT_I2: return value.iVal;
-        case VT_I4: return value.lVal;
-        case VT_R4: return value.fltVal;
-        case VT_R8: return value.dblVal;
-        case VT_BSTR: return ParseDouble(BstrToString(value.bstrVal));
-        default: return 0.0;
+    case VT_BOOL:
+        return value.boolVal != 0 ? 1.0 : 0.0;
+    case VT_I2:
+        return value.iVal;
+    case VT_I4:
+        return value.lVal;
+    case VT_R4:
+        return value.fltVal;
+    case VT_R8:
+        return value.dblVal;
+    case VT_BSTR:
+        return ParseDouble(BstrToString(value.bstrVal));
+    default:
+        return 0.0;
     }
 }
 
-std::string VariantToString(const VARIANT& value) {
+std::string VariantToString(const VARIANT& value)
+{
     switch (value.vt) {
-        case VT_BOOL: return IntToStr(value.boolVal != 0 ? 1 : 0);
-        case VT_I2: return IntToStr(value.iVal);
-        case VT_I4: return IntToStr(value.lVal);
-        case VT_R4: return FormatDouble(value.fltVal, kDefaultDecimals);
-        case VT_R8: return FormatDouble(value.dblVal, kDefaultDecimals);
-        case VT_BSTR: return BstrToString(value.bstrVal);
-        default: return {};
+    case VT_BOOL:
+        return IntToStr(value.boolVal != 0 ? 1 : 0);
+    case VT_I2:
+        return IntToStr(value.iVal);
+    case VT_I4:
+        return IntToStr(value.lVal);
+    case VT_R4:
+        return FormatDouble(value.fltVal, kDefaultDecimals);
+    case VT_R8:
+        return FormatDouble(value.dblVal, kDefaultDecimals);
+    case VT_BSTR:
+        return BstrToString(value.bstrVal);
+    default:
+        return {};
     }
 }
 
-BSTR StringToBstr(const std::string& text) {
+BSTR StringToBstr(const std::string& text)
+{
     // One conversion and one allocation: nothing to leak on the way.
     const std::u16string wide = AnsiToWide(text.substr(0, text.find('\0')));
     BSTR result = AllocBstr(wide);
@@ -98,7 +141,8 @@ BSTR StringToBstr(const std::string& text) {
     return result;
 }
 
-std::string BstrToString(BSTR text) {
+std::string BstrToString(BSTR text)
+{
     // The 8-bit text is a terminated string: it ends at the first null unit, so
     // a counted BSTR cannot smuggle null bytes into the printer's data.
     const std::u16string units = BstrText(text);

@@ -19,16 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Utf8(const std::string& cp1251)
-{
-    return Utf16ToUtf8(StringToWString(cp1251, "rus"));
-}
+std::string Utf8(const std::string& cp1251) { return Utf16ToUtf8(StringToWString(cp1251, "rus")); }
 
 // Prints the log lines written since the last call; the file changes name once the printer
 // has told its model and serial number.
 class LogFollower {
 public:
-    explicit LogFollower(fs::path folder) : folder_(std::move(folder)) {}
+    explicit LogFollower(fs::path folder) : folder_(std::move(folder)) { }
     void PrintNew()
     {
         if (!fs::exists(folder_)) return;

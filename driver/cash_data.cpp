@@ -36,8 +36,8 @@ std::string CashData(std::string_view text1, double amount)
 std::string CashDataTk650(std::string_view text1, std::string_view text2, double amount)
 {
     if (amount == 0) return {};
-    return FieldText(text1, FieldSyntax::CommaSeparated) + "," + FieldText(text2, FieldSyntax::CommaSeparated) +
-           "," + FormatDouble(amount, kCashDecimals);
+    return FieldText(text1, FieldSyntax::CommaSeparated) + "," + FieldText(text2, FieldSyntax::CommaSeparated) + "," +
+           FormatDouble(amount, kCashDecimals);
 }
 
 std::string CashDataWithLines(double amount, const std::u16string& headerLines, const std::u16string& footerLines)

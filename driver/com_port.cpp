@@ -10,10 +10,7 @@ int32_t ComPort::BaudFromIndex(int32_t value)
     return value >= 0 && value < 8 ? kRates[value] : value;
 }
 
-int ComPort::WriteByte(uint8_t byte)
-{
-    return Write(&byte, 1);
-}
+int ComPort::WriteByte(uint8_t byte) { return Write(&byte, 1); }
 
 void ComPort::CheckReadCount(int count)
 {

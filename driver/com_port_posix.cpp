@@ -18,14 +18,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int Fd(ComPort::Handle handle)
-{
-    return static_cast<int>(handle);
-}
+int Fd(ComPort::Handle handle) { return static_cast<int>(handle); }
 
 bool SpeedOf(int32_t rate, speed_t& speed)
 {
-    static constexpr struct { int32_t rate; speed_t speed; } kSpeeds[] = {
+    static constexpr struct {
+        int32_t rate;
+        speed_t speed;
+    } kSpeeds[] = {
         {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
         {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
     };

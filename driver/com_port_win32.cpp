@@ -7,10 +7,7 @@ const ComPort::Handle ComPort::kInvalidHandle = INVALID_HANDLE_VALUE;
 
 namespace {
 
-bool Usable(ComPort::Handle handle)
-{
-    return handle != ComPort::kNullHandle && handle != ComPort::kInvalidHandle;
-}
+bool Usable(ComPort::Handle handle) { return handle != ComPort::kNullHandle && handle != ComPort::kInvalidHandle; }
 
 // The printer's line: 8N1, binary, RTS held on, DTR off, no flow control.
 DCB PrinterLine(int32_t rate)

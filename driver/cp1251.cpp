@@ -20,66 +20,72 @@ constexpr std::array<char16_t, 64> kUpperHalf = {
 
 constexpr unsigned char kFirstUpper = 0x80;
 constexpr unsigned char kFirstLetter = 0xC0;
-constexpr char16_t kLetterA = 0x0410;  // А
+constexpr char16_t kLetterA = 0x0410;   // А
 constexpr char16_t kLetterYa = 0x044F;  // я
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-char NarrowUnit(char16_t unit) {
-  unsigned char byte = 0;
-  return UnitToCp1251(unit, byte) ? static_cast<char>(byte) : kMissingCp1251Byte;
+char NarrowUnit(char16_t unit)
+{
+    unsigned char byte = 0;
+    return UnitToCp1251(unit, byte) ? static_cast<char>(byte) : kMissingCp1251Byte;
 }
 
 }  // namespace
 
-char16_t Cp1251ToUnit(unsigned char byte) {
-  if (byte < kFirstUpper) return byte;
-  if (byte >= kFirstLetter) return static_cast<char16_t>(kLetterA + (byte - kFirstLetter));
-  return kUpperHalf[byte - kFirstUpper];
+char16_t Cp1251ToUnit(unsigned char byte)
+{
+    if (byte < kFirstUpper) return byte;
+    if (byte >= kFirstLetter) return static_cast<char16_t>(kLetterA + (byte - kFirstLetter));
+    return kUpperHalf[byte - kFirstUpper];
 }
 
-bool UnitToCp1251(char16_t unit, unsigned char& byte) {
-  if (unit < kFirstUpper) {
-    byte = static_cast<unsigned char>(unit);
-    return true;
-  }
-  if (unit >= kLetterA && unit <= kLetterYa) {
-    byte = static_cast<unsigned char>(kFirstLetter + (unit - kLetterA));
-    return true;
-  }
-  for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-    if (kUpperHalf[i] == unit) {
-      byte = static_cast<unsigned char>(kFirstUpper + i);
-      return true;
+bool UnitToCp1251(char16_t unit, unsigned char& byte)
+{
+    if (unit < kFirstUpper) {
+        byte = static_cast<unsigned char>(unit);
+        return true;
     }
-  }
-  return false;
-}
-
-std::u16string Cp1251ToUtf16(const std::string& bytes) {
-  std::u16string text(bytes.size(), u'\0');
-  std::transform(bytes.begin(), bytes.end(), text.begin(),
-                 [](char c) { return Cp1251ToUnit(static_cast<unsigned char>(c)); });
-  return text;
-}
-
-std::string Utf16UnitsToCp1251(const std::u16string& text) {
-  std::string bytes(text.size(), '\0');
-  std::transform(text.begin(), text.end(), bytes.begin(), NarrowUnit);
-  return bytes;
-}
-
-std::string Utf16ToCp1251(const std::u16string& text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      bytes.push_back(kMissingCp1251Byte);
-      ++i;
-      continue;
+    if (unit >= kLetterA && unit <= kLetterYa) {
+        byte = static_cast<unsigned char>(kFirstLetter + (unit - kLetterA));
+        return true;
     }
-    bytes.push_back(NarrowUnit(text[i]));
-  }
-  return bytes;
+    for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
+        if (kUpperHalf[i] == unit) {
+            byte = static_cast<unsigned char>(kFirstUpper + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::u16string Cp1251ToUtf16(const std::string& bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+                   [](char c) { return Cp1251ToUnit(static_cast<unsigned char>(c)); });
+    return text;
+}
+
+std::string Utf16UnitsToCp1251(const std::u16string& text)
+{
+    std::string bytes(text.size(), '\0');
+    std::transform(text.begin(), text.end(), bytes.begin(), NarrowUnit);
+    return bytes;
+}
+
+std::string Utf16ToCp1251(const std::u16string& text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            bytes.push_back(kMissingCp1251Byte);
+            ++i;
+            continue;
+        }
+        bytes.push_back(NarrowUnit(text[i]));
+    }
+    return bytes;
 }

@@ -6,26 +6,29 @@ namespace {
 
 std::string TwoDigits(int value) { return PadTwoDigits(IntToStr(value)); }
 
-std::tm LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
+std::tm LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
 #ifdef _WIN32
-  localtime_s(&local, &now);
+    localtime_s(&local, &now);
 #else
-  localtime_r(&now, &local);
+    localtime_r(&now, &local);
 #endif
-  return local;
+    return local;
 }
 
 }  // namespace
 
-std::string DateStampOf(const std::tm& time) {
-  return TwoDigits(time.tm_mday) + TwoDigits(time.tm_mon + 1) + IntToStr(time.tm_year + 1900);
+std::string DateStampOf(const std::tm& time)
+{
+    return TwoDigits(time.tm_mday) + TwoDigits(time.tm_mon + 1) + IntToStr(time.tm_year + 1900);
 }
 
-std::string TimeStampOf(const std::tm& time) {
-  return TwoDigits(time.tm_mday) + "." + TwoDigits(time.tm_mon + 1) + "." + IntToStr(time.tm_year + 1900) + " " +
-         TwoDigits(time.tm_hour) + ":" + TwoDigits(time.tm_min) + ":" + TwoDigits(time.tm_sec);
+std::string TimeStampOf(const std::tm& time)
+{
+    return TwoDigits(time.tm_mday) + "." + TwoDigits(time.tm_mon + 1) + "." + IntToStr(time.tm_year + 1900) + " " +
+           TwoDigits(time.tm_hour) + ":" + TwoDigits(time.tm_min) + ":" + TwoDigits(time.tm_sec);
 }
 
 std::string DateStamp() { return DateStampOf(LocalNow()); }

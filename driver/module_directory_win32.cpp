@@ -23,7 +23,4 @@ std::string ExecutablePath()
 
 }  // namespace
 
-std::string ModuleDirectory()
-{
-    return DirectoryPart(ExecutablePath(), kPathSeparator) + kPathSeparator;
-}
+std::string ModuleDirectory() { return DirectoryPart(ExecutablePath(), kPathSeparator) + kPathSeparator; }

@@ -21,10 +21,7 @@ std::string SaleTextLine(const std::u16string& line)
     return FieldText(text);
 }
 
-std::string DepartmentField(int department)
-{
-    return department > 0 ? IntToStr(department) + kTab : std::string();
-}
+std::string DepartmentField(int department) { return department > 0 ? IntToStr(department) + kTab : std::string(); }
 
 std::string DiscountSuffix(bool sumDiscount, double discount, int sumDecimals)
 {
@@ -34,8 +31,8 @@ std::string DiscountSuffix(bool sumDiscount, double discount, int sumDecimals)
 }  // namespace
 
 std::string SaleLineData(const std::u16string& line1, const std::u16string& line2, int department,
-                         std::string_view taxGroup, double price, double quantity, bool sumDiscount,
-                         double discount, std::string_view barCode, int decimals)
+                         std::string_view taxGroup, double price, double quantity, bool sumDiscount, double discount,
+                         std::string_view barCode, int decimals)
 {
     std::string data = SaleTextLine(line1);
     if (!line2.empty()) data += kLineFeed + SaleTextLine(line2);
@@ -52,8 +49,7 @@ std::string SaleLineData(const std::u16string& line1, const std::u16string& line
     return data;
 }
 
-std::string SaleLineDispData(std::string_view text, int department, std::string_view taxGroup,
-                             std::string_view amount)
+std::string SaleLineDispData(std::string_view text, int department, std::string_view taxGroup, std::string_view amount)
 {
     return FieldText(text) + kTab + DepartmentField(department) + FieldText(taxGroup) + FieldText(amount);
 }
@@ -64,16 +60,15 @@ std::string SubtotalData(bool sumDiscount, double discount)
     return "11" + DiscountSuffix(sumDiscount, discount, 2);
 }
 
-std::string SubtotalDataWithFlags(std::string_view flag1, std::string_view flag2, bool sumDiscount,
-                                  double discount)
+std::string SubtotalDataWithFlags(std::string_view flag1, std::string_view flag2, bool sumDiscount, double discount)
 {
     std::string data = FieldText(flag1) + FieldText(flag2);
     if (discount != 0) data += DiscountSuffix(sumDiscount, discount, 2);
     return data;
 }
 
-std::string PaymentData(std::string_view line1, std::string_view line2, std::string_view paymentType,
-                        double amount, int decimals)
+std::string PaymentData(std::string_view line1, std::string_view line2, std::string_view paymentType, double amount,
+                        int decimals)
 {
     std::string data = FieldText(line1) + kLineFeed + FieldText(line2) + kTab + FieldText(paymentType);
     if (amount > 0) data += '+';

@@ -3,9 +3,7 @@
 #include <thread>
 
 TK530KZ::TK530KZ(DriverBuild build)
-    : port(std::make_unique<ComPort>()),
-      statusBits(std::make_unique<StatusBits>()),
-      build(build),
+    : port(std::make_unique<ComPort>()), statusBits(std::make_unique<StatusBits>()), build(build),
       pause([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); })
 {
     statusBits->ClearStatusBits();
@@ -13,10 +11,7 @@ TK530KZ::TK530KZ(DriverBuild build)
 
 TK530KZ::~TK530KZ() = default;
 
-bool TK530KZ::IsOpen()
-{
-    return port->open;
-}
+bool TK530KZ::IsOpen() { return port->open; }
 
 bool TK530KZ::OpenPort(int portNumber, int baud)
 {

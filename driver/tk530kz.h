@@ -101,8 +101,8 @@ public:
     // fiscal record, the next receipt number. Untouched on failure.
     bool DailyReportByTypesOfPayment(std::string& cash, std::string& credit, std::string& debitCard,
                                      std::string& cheque, std::string& additional1, std::string& additional2,
-                                     std::string& additional3, std::string& additional4,
-                                     std::string& lastFiscalRecord, std::string& nextReceiptNumber);
+                                     std::string& additional3, std::string& additional4, std::string& lastFiscalRecord,
+                                     std::string& nextReceiptNumber);
     // Component build: true prints the department report, false the operator report.
     // On a Utility-build object the department report is always printed.
     bool DepartmentReport(bool departments);
@@ -150,12 +150,11 @@ public:
     // field "^" is sent as is, any other non-empty text after '#'. On a Utility-build object the
     // bar-code field is never sent.
     bool RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
-                      const std::string& taxGroup, double price, double quantity, bool sumDiscount,
-                      double discount, const std::string& barCode);
+                      const std::string& taxGroup, double price, double quantity, bool sumDiscount, double discount,
+                      const std::string& barCode);
     // Utility build: the sale line without a bar-code field (also usable on a Component-build object).
     bool RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
-                      const std::string& taxGroup, double price, double quantity, bool sumDiscount,
-                      double discount);
+                      const std::string& taxGroup, double price, double quantity, bool sumDiscount, double discount);
     // A sale line whose amount the caller has formatted.
     bool RegisterSaleDisp(const std::string& text, int department, const std::string& taxGroup,
                           const std::string& amount);
@@ -222,11 +221,10 @@ public:
 
     // The tax-rate record; GetTaxRates sets `decimals`. The rounding code travels only on
     // models whose name contains "TK650".
-    bool GetTaxRates(std::string& decimalsText, std::string& rounding, bool& enabledA, bool& enabledB,
-                     bool& enabledV, bool& enabledG, std::string& rateA, std::string& rateB, std::string& rateV,
-                     std::string& rateG);
-    bool SetTaxRates(int decimalsCount, const std::string& rounding, const std::string& rateA,
-                     const std::string& rateB, const std::string& rateV, const std::string& rateG);
+    bool GetTaxRates(std::string& decimalsText, std::string& rounding, bool& enabledA, bool& enabledB, bool& enabledV,
+                     bool& enabledG, std::string& rateA, std::string& rateB, std::string& rateV, std::string& rateG);
+    bool SetTaxRates(int decimalsCount, const std::string& rounding, const std::string& rateA, const std::string& rateB,
+                     const std::string& rateV, const std::string& rateG);
 
     // Taxpayer numbers and fiscalisation. The tax-inspector passwords are logged as "****".
     bool SetManufacturersSerialNumber(const std::string& serial);
@@ -250,8 +248,7 @@ public:
     // Date "dd-mm-yy", time "hh:mm:ss".
     bool SetDateTime(const std::string& date, const std::string& time);
     // The year is the printer's two digits.
-    bool GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute,
-                     int16_t& second);
+    bool GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second);
 
     // --- fields ---
     int32_t transportError = 0;

@@ -11,8 +11,7 @@ constexpr uint8_t kCashInOut = 0x46;
 
 bool TK530KZ::ParishOrConsumption(const std::string& text1, const std::string& text2, double amount,
                                   const std::u16string& headerLines, const std::u16string& footerLines,
-                                  std::string& exitCode, double& cashSum, double& cashInTotal,
-                                  double& cashOutTotal)
+                                  std::string& exitCode, double& cashSum, double& cashInTotal, double& cashOutTotal)
 {
     std::string data;
     if (build == DriverBuild::Component)
@@ -21,12 +20,11 @@ bool TK530KZ::ParishOrConsumption(const std::string& text1, const std::string& t
         data = CashDataTk650(text1, text2, amount);
     else
         data = CashDataWithLines(amount, headerLines, footerLines);
-    return RunCommand(kCashInOut, data, SuccessRule::Standard, "ParishOrConsumption(); //",
-                      [&](std::string& reply) {
-                          CashFigures figures = ReadCashReply(reply, DecimalMultiplier());
-                          exitCode = std::move(figures.exitCode);
-                          cashSum = figures.cashSum;
-                          cashInTotal = figures.cashInTotal;
-                          cashOutTotal = figures.cashOutTotal;
-                      });
+    return RunCommand(kCashInOut, data, SuccessRule::Standard, "ParishOrConsumption(); //", [&](std::string& reply) {
+        CashFigures figures = ReadCashReply(reply, DecimalMultiplier());
+        exitCode = std::move(figures.exitCode);
+        cashSum = figures.cashSum;
+        cashInTotal = figures.cashInTotal;
+        cashOutTotal = figures.cashOutTotal;
+    });
 }

@@ -21,8 +21,7 @@ bool TK530KZ::Transact(uint8_t command, std::string_view data, SuccessRule rule,
     msg += static_cast<char>(command);
     msg += data;
     msg += '\x05';
-    const bool exchanged =
-        ExchangeFrame(reinterpret_cast<uint8_t*>(msg.data()), static_cast<int>(msg.size()), reply);
+    const bool exchanged = ExchangeFrame(reinterpret_cast<uint8_t*>(msg.data()), static_cast<int>(msg.size()), reply);
     if (rule == SuccessRule::ExchangeOnly) return exchanged;
     return exchanged && !HasErrorSign(*statusBits);
 }

@@ -5,10 +5,7 @@
 // The display's line lengths are the printer's business: the text goes as it is, only bytes
 // that would break the frame are blanked.
 
-bool TK530KZ::DisplayClear()
-{
-    return RunCommand(0x21, {}, SuccessRule::ExchangeOnly, "DisplayClear(); //");
-}
+bool TK530KZ::DisplayClear() { return RunCommand(0x21, {}, SuccessRule::ExchangeOnly, "DisplayClear(); //"); }
 
 bool TK530KZ::DispalyUpper(const std::string& text)
 {

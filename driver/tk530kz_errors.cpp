@@ -19,15 +19,9 @@ constexpr FlagCode kAfterMode[] = {{32, 506}, {36, 507}, {16, 508}, {13, 510}};
 
 }  // namespace
 
-std::string TK530KZ::GetErrorText(PrinterErrorCode code)
-{
-    return ResultCodeText(code);
-}
+std::string TK530KZ::GetErrorText(PrinterErrorCode code) { return ResultCodeText(code); }
 
-std::string TK530KZ::GetLastErrorText()
-{
-    return GetErrorText(GetErrorCode());
-}
+std::string TK530KZ::GetLastErrorText() { return GetErrorText(GetErrorCode()); }
 
 PrinterErrorCode TK530KZ::GetErrorCode()
 {

@@ -15,15 +15,15 @@ std::string FiscalReportData(const std::string& password, const std::string& ext
 
 }  // namespace
 
-bool TK530KZ::FullFiscalReportByDate(const std::string& password, const std::string& extra,
-                                     const std::string& from, const std::string& to)
+bool TK530KZ::FullFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
+                                     const std::string& to)
 {
     return RunCommand(0x5E, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
                       "FullFiscalReportByDate(); //");
 }
 
-bool TK530KZ::ReduceFiscalReportByDate(const std::string& password, const std::string& extra,
-                                       const std::string& from, const std::string& to)
+bool TK530KZ::ReduceFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
+                                       const std::string& to)
 {
     return RunCommand(0x4F, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
                       "ReduceFiscalReportByDate(); //");

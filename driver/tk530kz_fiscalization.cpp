@@ -13,10 +13,7 @@ constexpr uint8_t kSetTaxNumbers = 0x62;
 // The tax inspector's passwords protect the fiscal memory: never in the log.
 constexpr const char* kHiddenPassword = "****";
 
-std::string Field(const std::string& text)
-{
-    return FieldText(text, FieldSyntax::CommaSeparated);
-}
+std::string Field(const std::string& text) { return FieldText(text, FieldSyntax::CommaSeparated); }
 
 }  // namespace
 
@@ -58,8 +55,8 @@ bool TK530KZ::Fiscalization(const std::string& newPassword, const std::string& s
         [&](std::string& answer) { reply = fiscalizationAnswer = answer; }, true);
 }
 
-bool TK530KZ::reFiscalization(const std::string& oldPassword, const std::string& newPassword,
-                              const std::string& rnn, const std::string& rnm, std::string& reply)
+bool TK530KZ::reFiscalization(const std::string& oldPassword, const std::string& newPassword, const std::string& rnn,
+                              const std::string& rnm, std::string& reply)
 {
     const std::string safeRnn = Field(rnn);
     const std::string safeRnm = Field(rnm);

@@ -39,8 +39,7 @@ bool TK530KZ::DiagnosticInfo()
         TakeToken(reply, ',');
         const std::string switches = TakeToken(reply, ',');
         // A short switch text reads as '0' for the missing positions.
-        for (std::size_t p = 0; p < kSwitchCount; ++p)
-            programSwitches[p] = p < switches.size() && switches[p] == '1';
+        for (std::size_t p = 0; p < kSwitchCount; ++p) programSwitches[p] = p < switches.size() && switches[p] == '1';
         programSwitchesRead = true;
         serialNumber = reply;
     });
@@ -85,7 +84,4 @@ bool TK530KZ::ServiceClearEJ()
     return ok;
 }
 
-bool TK530KZ::ServiceClearRAM()
-{
-    return RunCommand(0x7F, {}, SuccessRule::ExchangeOnly, "ServiceClearRAM(); //");
-}
+bool TK530KZ::ServiceClearRAM() { return RunCommand(0x7F, {}, SuccessRule::ExchangeOnly, "ServiceClearRAM(); //"); }

@@ -9,10 +9,7 @@ bool TK530KZ::EJ(const std::string& option)
     return RunCommand(0x78, sent, SuccessRule::ExchangeOnly, "EJ(" + sent + "); //");
 }
 
-bool TK530KZ::PrintEJ()
-{
-    return EJ("PL");
-}
+bool TK530KZ::PrintEJ() { return EJ("PL"); }
 
 bool TK530KZ::ZReportSequence()
 {

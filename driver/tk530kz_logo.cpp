@@ -22,7 +22,6 @@ bool TK530KZ::getGraphicLogo(int row, std::string& pixels)
     // The utility's build converts each pair with the platform's integer conversion, which
     // refuses what is not hex.
     return RunCommand(kLogoCommand, "R" + IntToStr(row), SuccessRule::ExchangeOnly,
-                      "getGraphicLogo(" + IntToStr(row) + "); //", [&](std::string& reply) {
-                          pixels = LogoPixelsFromHex(reply, build == DriverBuild::Utility);
-                      });
+                      "getGraphicLogo(" + IntToStr(row) + "); //",
+                      [&](std::string& reply) { pixels = LogoPixelsFromHex(reply, build == DriverBuild::Utility); });
 }

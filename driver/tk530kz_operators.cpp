@@ -20,10 +20,7 @@ constexpr std::size_t kDepartmentLine2Bytes = 46;
 constexpr std::size_t kPaymentNameBytes = 31;
 
 // A field followed by further fields: its ',' would split it.
-std::string Field(const std::string& text)
-{
-    return FieldText(text, FieldSyntax::CommaSeparated);
-}
+std::string Field(const std::string& text) { return FieldText(text, FieldSyntax::CommaSeparated); }
 
 // Printed text that runs to the end of the data: ',' is kept, control bytes are not.
 std::string PrintedText(const std::u16string& text, std::size_t maxBytes)
@@ -53,7 +50,8 @@ bool TK530KZ::SetOperatorName(const std::string& operatorNumber, const std::stri
     const std::string safeNumber = Field(operatorNumber);
     const std::string safeName = FieldText(name);
     return RunCommand(kSetOperatorName, safeNumber + "," + Field(operatorPassword) + "," + safeName,
-                      SuccessRule::ExchangeOnly, "SetOperatorName(OpCode=" + safeNumber + ",OpName=" + safeName + "); //");
+                      SuccessRule::ExchangeOnly,
+                      "SetOperatorName(OpCode=" + safeNumber + ",OpName=" + safeName + "); //");
 }
 
 bool TK530KZ::SetDepartmentName(int department, const std::u16string& line1, const std::u16string& line2)
@@ -67,8 +65,8 @@ bool TK530KZ::SetDepartmentName(int department, const std::u16string& line1, con
 bool TK530KZ::GetDepartmentInfo(int department, int& salesCount, float& sum1, int& count2, float& sum2,
                                 std::u16string& line1, std::u16string& line2)
 {
-    return RunCommand(kGetDepartmentInfo, IntToStr(department), SuccessRule::ExchangeOnly,
-                      "GetDepartmentInfo(); //", [&](std::string& reply) {
+    return RunCommand(kGetDepartmentInfo, IntToStr(department), SuccessRule::ExchangeOnly, "GetDepartmentInfo(); //",
+                      [&](std::string& reply) {
                           if (TakeToken(reply, ',') != "P") {
                               salesCount = 0;
                               sum1 = 0;
@@ -108,12 +106,10 @@ bool TK530KZ::SetDateTime(const std::string& date, const std::string& time)
 {
     // The printer splits at '-', ' ' and ':'; control bytes inside would split its frame.
     return RunCommand(kSetDateTime, FieldText(TrimBlanks(date)) + " " + FieldText(TrimBlanks(time)),
-                      SuccessRule::Standard,
-                      "SetDateTime(\"" + date + "\", \"" + time + "\"); //");
+                      SuccessRule::Standard, "SetDateTime(\"" + date + "\", \"" + time + "\"); //");
 }
 
-bool TK530KZ::GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute,
-                          int16_t& second)
+bool TK530KZ::GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second)
 {
     return RunCommand(kGetDateTime, {}, SuccessRule::ExchangeOnly, "GetDateTime(); //", [&](std::string& reply) {
         day = static_cast<int16_t>(ParseInt(TakeToken(reply, '-')));

@@ -14,10 +14,7 @@ bool TK530KZ::FeedPaper(int lines)
     return RunCommand(0x2C, IntToStr(lines), SuccessRule::ExchangeOnly, "FeedPaper(); //");
 }
 
-bool TK530KZ::CutPaper()
-{
-    return RunCommand(0x2D, {}, SuccessRule::ExchangeOnly, "CutPaper(); //");
-}
+bool TK530KZ::CutPaper() { return RunCommand(0x2D, {}, SuccessRule::ExchangeOnly, "CutPaper(); //"); }
 
 bool TK530KZ::OpenCashDrawer(int number)
 {
@@ -29,6 +26,5 @@ bool TK530KZ::BeepCommand(int frequency, int duration)
 {
     if (frequency == 0) frequency = kDefaultBeepHertz;
     if (duration == 0) duration = kDefaultBeepMilliseconds;
-    return RunCommand(0x50, IntToStr(frequency) + "," + IntToStr(duration), SuccessRule::ExchangeOnly,
-                      "Beep(); //");
+    return RunCommand(0x50, IntToStr(frequency) + "," + IntToStr(duration), SuccessRule::ExchangeOnly, "Beep(); //");
 }

@@ -28,20 +28,11 @@ bool TK530KZ::ReadCashSum(double& sum)
     return ParishOrConsumption("1", password, 0.0, u"", u"", exitCode, sum, cashIn, cashOut);
 }
 
-bool TK530KZ::Beep(int frequency, int duration)
-{
-    return BeepCommand(frequency, duration);
-}
+bool TK530KZ::Beep(int frequency, int duration) { return BeepCommand(frequency, duration); }
 
-bool TK530KZ::PrintZReport()
-{
-    return ZReportSequence();
-}
+bool TK530KZ::PrintZReport() { return ZReportSequence(); }
 
-bool TK530KZ::PrintXReport()
-{
-    return DailyFinancialReport('3');
-}
+bool TK530KZ::PrintXReport() { return DailyFinancialReport('3'); }
 
 bool TK530KZ::PrintText(const std::u16string& text)
 {

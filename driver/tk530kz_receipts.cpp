@@ -22,10 +22,9 @@ std::string OperatorData(int operatorCode, const std::string& operatorPassword, 
 
 bool TK530KZ::OpenFiscalInv(int operatorCode, const std::string& operatorPassword, int tillNumber)
 {
-    return RunCommand(kOpenFiscalReceipt, OperatorData(operatorCode, operatorPassword, tillNumber),
-                      SuccessRule::Standard,
-                      "OpenFiscalInv(OpCode=" + IntToStr(operatorCode) + ",OpPwd=****,TillNmb=" +
-                          IntToStr(tillNumber) + "); //");
+    return RunCommand(
+        kOpenFiscalReceipt, OperatorData(operatorCode, operatorPassword, tillNumber), SuccessRule::Standard,
+        "OpenFiscalInv(OpCode=" + IntToStr(operatorCode) + ",OpPwd=****,TillNmb=" + IntToStr(tillNumber) + "); //");
 }
 
 bool TK530KZ::CloseFiscalInv()

@@ -24,10 +24,7 @@ bool TK530KZ::ReportOnTaxRates(const std::string& from, const std::string& to)
     return ok;
 }
 
-bool TK530KZ::OperatorReport()
-{
-    return RunCommand(0x69, {}, SuccessRule::Standard, "OperatorReport(); //");
-}
+bool TK530KZ::OperatorReport() { return RunCommand(0x69, {}, SuccessRule::Standard, "OperatorReport(); //"); }
 
 bool TK530KZ::ReportByArticle(const std::string& option)
 {
@@ -43,11 +40,10 @@ bool TK530KZ::DailyReportByTypesOfPayment(std::string& cash, std::string& credit
     const std::array<std::reference_wrapper<std::string>, 10> fields = {
         cash,        credit,      debitCard,   cheque,           additional1,
         additional2, additional3, additional4, lastFiscalRecord, nextReceiptNumber};
-    return RunCommand(0x6E, {}, SuccessRule::Standard, "DailyReportByTypesOfPayment(); //",
-                      [&](std::string& reply) {
-                          // Anything after a tenth ',' is dropped; missing fields come out empty.
-                          for (std::string& field : fields) field = TakeToken(reply, ',');
-                      });
+    return RunCommand(0x6E, {}, SuccessRule::Standard, "DailyReportByTypesOfPayment(); //", [&](std::string& reply) {
+        // Anything after a tenth ',' is dropped; missing fields come out empty.
+        for (std::string& field : fields) field = TakeToken(reply, ',');
+    });
 }
 
 bool TK530KZ::DepartmentReport(bool departments)
@@ -57,10 +53,7 @@ bool TK530KZ::DepartmentReport(bool departments)
     return RunCommand(byDepartment ? 0x42 : 0x69, {}, SuccessRule::Standard, "DepartmentReport(); //");
 }
 
-bool TK530KZ::DepartmentReport()
-{
-    return DepartmentReport(true);
-}
+bool TK530KZ::DepartmentReport() { return DepartmentReport(true); }
 
 bool TK530KZ::AmountOfSavingsPerDay(double& tax1, double& tax2, double& tax3, double& tax4, double& tax5)
 {
@@ -70,7 +63,4 @@ bool TK530KZ::AmountOfSavingsPerDay(double& tax1, double& tax2, double& tax3, do
     });
 }
 
-bool TK530KZ::PrintDiagnostic()
-{
-    return RunCommand(0x47, {}, SuccessRule::Standard, "PrintDiagnostic(); //");
-}
+bool TK530KZ::PrintDiagnostic() { return RunCommand(0x47, {}, SuccessRule::Standard, "PrintDiagnostic(); //"); }

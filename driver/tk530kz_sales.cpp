@@ -19,10 +19,10 @@ bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& li
 {
     // The utility's build has no bar-code field.
     const std::string_view sentBarCode = build == DriverBuild::Utility ? std::string_view() : barCode;
-    return RunCommand(kRegisterSale,
-                      SaleLineData(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount,
-                                   sentBarCode, decimals),
-                      SuccessRule::Standard, "RegisterSale(); //");
+    return RunCommand(
+        kRegisterSale,
+        SaleLineData(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount, sentBarCode, decimals),
+        SuccessRule::Standard, "RegisterSale(); //");
 }
 
 bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
@@ -42,20 +42,18 @@ bool TK530KZ::RegisterSaleDisp(const std::string& text, int department, const st
 bool TK530KZ::Subtotal(const std::string& flag1, const std::string& flag2, bool sumDiscount, double discount,
                        double& subtotal)
 {
-    const std::string data = build == DriverBuild::Utility
-                                 ? SubtotalDataWithFlags(flag1, flag2, sumDiscount, discount)
-                                 : SubtotalData(sumDiscount, discount);
-    return RunCommand(kSubtotal, data, SuccessRule::Standard, "Subtotal(); //", [&](std::string& reply) {
-        subtotal = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier();
-    });
+    const std::string data = build == DriverBuild::Utility ? SubtotalDataWithFlags(flag1, flag2, sumDiscount, discount)
+                                                           : SubtotalData(sumDiscount, discount);
+    return RunCommand(kSubtotal, data, SuccessRule::Standard, "Subtotal(); //",
+                      [&](std::string& reply) { subtotal = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier(); });
 }
 
-bool TK530KZ::Total(const std::string& line1, const std::string& line2, const std::string& paymentType,
-                    double amount, double& result)
+bool TK530KZ::Total(const std::string& line1, const std::string& line2, const std::string& paymentType, double amount,
+                    double& result)
 {
     std::string reply;
-    bool ok = Transact(kPayment, PaymentData(line1, line2, paymentType, amount, decimals), SuccessRule::Standard,
-                       reply);
+    bool ok =
+        Transact(kPayment, PaymentData(line1, line2, paymentType, amount, decimals), SuccessRule::Standard, reply);
     if (ok) {
         const PaymentReply payment = ReadPaymentReply(reply, DecimalMultiplier());
         if (payment.refused) ok = false;

@@ -3,10 +3,7 @@
 #include "number_text.h"
 #include "text_fields.h"
 
-bool TK530KZ::GetStatusFP()
-{
-    return RunCommand(0x4A, {}, SuccessRule::Standard, "GetStatusFP(); //");
-}
+bool TK530KZ::GetStatusFP() { return RunCommand(0x4A, {}, SuccessRule::Standard, "GetStatusFP(); //"); }
 
 bool TK530KZ::FiscalTransactionsStatus(bool& open, int& items, double& receiptSum, double& paidSum)
 {

@@ -11,8 +11,8 @@ constexpr uint8_t kTaxRates = 0x53;
 }  // namespace
 
 bool TK530KZ::GetTaxRates(std::string& decimalsText, std::string& rounding, bool& enabledA, bool& enabledB,
-                          bool& enabledV, bool& enabledG, std::string& rateA, std::string& rateB,
-                          std::string& rateV, std::string& rateG)
+                          bool& enabledV, bool& enabledG, std::string& rateA, std::string& rateB, std::string& rateV,
+                          std::string& rateG)
 {
     return RunCommand(kTaxRates, {}, SuccessRule::ExchangeOnly, "GetTaxRates(); //", [&](std::string& reply) {
         const bool withRounding = IsTk650Model(modelName);
@@ -39,9 +39,9 @@ bool TK530KZ::SetTaxRates(int decimalsCount, const std::string& rounding, const 
                           const std::string& rateB, const std::string& rateV, const std::string& rateG)
 {
     std::string reply;
-    const bool ok = Transact(kTaxRates, TaxRateData(decimalsCount, rounding, {rateA, rateB, rateV, rateG},
-                                                    IsTk650Model(modelName)),
-                             SuccessRule::Standard, reply);
+    const bool ok =
+        Transact(kTaxRates, TaxRateData(decimalsCount, rounding, {rateA, rateB, rateV, rateG}, IsTk650Model(modelName)),
+                 SuccessRule::Standard, reply);
     // The log shows what the printer answered, not what was sent.
     LogOutcome("SetTaxRates(" + reply + "); //", ok);
     return ok;

@@ -6,7 +6,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(std::u16string& out, char32_t code) {
+void AppendUtf16(std::u16string& out, char32_t code)
+{
     if (code < 0x10000) {
         out.push_back(static_cast<char16_t>(code));
         return;
@@ -16,7 +17,8 @@ void AppendUtf16(std::u16string& out, char32_t code) {
     out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
+void AppendUtf8(std::string& out, char32_t code)
+{
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
     } else if (code < 0x800) {
@@ -38,7 +40,8 @@ bool IsSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
 
 }  // namespace
 
-bool Utf8ToUtf16(const std::string& text, std::u16string& result) {
+bool Utf8ToUtf16(const std::string& text, std::u16string& result)
+{
     std::u16string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -77,7 +80,8 @@ bool Utf8ToUtf16(const std::string& text, std::u16string& result) {
     return true;
 }
 
-std::string Utf16ToUtf8(const std::u16string& text) {
+std::string Utf16ToUtf8(const std::u16string& text)
+{
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];

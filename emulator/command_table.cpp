@@ -23,44 +23,44 @@ Reply SyntaxError() { return Reply{{}, {kFlagSyntaxError}}; }
 Reply InvalidCommand() { return Reply{{}, {kFlagInvalidCommand}}; }
 Reply NotAllowedInMode() { return Reply{{}, {kFlagNotAllowedInMode}}; }
 
-void CommandTable::Register(std::uint8_t cmd, CommandHandler handler) {
-  handlers_[cmd] = std::move(handler);
-}
+void CommandTable::Register(std::uint8_t cmd, CommandHandler handler) { handlers_[cmd] = std::move(handler); }
 
 bool CommandTable::Contains(std::uint8_t cmd) const { return static_cast<bool>(handlers_[cmd]); }
 
-Reply CommandTable::Execute(std::uint8_t cmd, PrinterState& state, const std::string& data) const {
-  if (!Contains(cmd)) return InvalidCommand();
-  Reply reply;
-  try {
-    reply = handlers_[cmd](state, data);
-  } catch (const std::exception&) {
-    return SyntaxError();
-  }
-  if (reply.data.size() > kMaxReplyData) return Reply{{}, {kFlagPrinterFault}};
-  return reply;
+Reply CommandTable::Execute(std::uint8_t cmd, PrinterState& state, const std::string& data) const
+{
+    if (!Contains(cmd)) return InvalidCommand();
+    Reply reply;
+    try {
+        reply = handlers_[cmd](state, data);
+    } catch (const std::exception&) {
+        return SyntaxError();
+    }
+    if (reply.data.size() > kMaxReplyData) return Reply{{}, {kFlagPrinterFault}};
+    return reply;
 }
 
-CommandTable DefaultCommandTable() {
-  CommandTable table;
-  RegisterStatusCommands(table);
-  RegisterReceiptCommands(table);
-  RegisterSaleCommands(table);
-  RegisterServiceReceiptCommands(table);
-  RegisterCashCommands(table);
-  RegisterInformationCommands(table);
-  RegisterDisplayCommands(table);
-  RegisterPaperCommands(table);
-  RegisterReportCommands(table);
-  RegisterFiscalMemoryReportCommands(table);
-  RegisterJournalCommands(table);
-  RegisterPrintSetupCommands(table);
-  RegisterSwitchCommands(table);
-  RegisterLogoCommands(table);
-  RegisterTaxRateCommands(table);
-  RegisterFiscalizationCommands(table);
-  RegisterOperatorCommands(table);
-  return table;
+CommandTable DefaultCommandTable()
+{
+    CommandTable table;
+    RegisterStatusCommands(table);
+    RegisterReceiptCommands(table);
+    RegisterSaleCommands(table);
+    RegisterServiceReceiptCommands(table);
+    RegisterCashCommands(table);
+    RegisterInformationCommands(table);
+    RegisterDisplayCommands(table);
+    RegisterPaperCommands(table);
+    RegisterReportCommands(table);
+    RegisterFiscalMemoryReportCommands(table);
+    RegisterJournalCommands(table);
+    RegisterPrintSetupCommands(table);
+    RegisterSwitchCommands(table);
+    RegisterLogoCommands(table);
+    RegisterTaxRateCommands(table);
+    RegisterFiscalizationCommands(table);
+    RegisterOperatorCommands(table);
+    return table;
 }
 
 }  // namespace emu

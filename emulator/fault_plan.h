@@ -9,28 +9,28 @@ namespace emu {
 
 // Wait delayMs, then send bytes.
 struct LineOutput {
-  std::string bytes;
-  int delayMs = 0;
+    std::string bytes;
+    int delayMs = 0;
 
-  friend bool operator==(const LineOutput&, const LineOutput&) = default;
+    friend bool operator==(const LineOutput&, const LineOutput&) = default;
 };
 
 struct FaultPlan {
-  // Before the request is run: NAK it (the request counts as not received).
-  int naks = 0;
-  // After the request is run: send nothing (the reply is lost on the line).
-  int silences = 0;
-  // Raised on the next reply the printer composes (kept with it if that reply is repeated).
-  std::vector<int> flagsOnNextReply;
+    // Before the request is run: NAK it (the request counts as not received).
+    int naks = 0;
+    // After the request is run: send nothing (the reply is lost on the line).
+    int silences = 0;
+    // Raised on the next reply the printer composes (kept with it if that reply is repeated).
+    std::vector<int> flagsOnNextReply;
 
-  // On the way out, each used by the next reply sent.
-  int badChecksums = 0;
-  int synCount = 0;
-  int synIntervalMs = 0;
-  std::string strayBytes;
-  std::optional<int> tornGapMs;
-  bool truncate = false;
-  std::optional<std::uint8_t> lenByte;
+    // On the way out, each used by the next reply sent.
+    int badChecksums = 0;
+    int synCount = 0;
+    int synIntervalMs = 0;
+    std::string strayBytes;
+    std::optional<int> tornGapMs;
+    bool truncate = false;
+    std::optional<std::uint8_t> lenByte;
 };
 
 // The line outputs of one reply frame with the pending transport faults applied (and used up):

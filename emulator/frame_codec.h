@@ -34,21 +34,21 @@ std::string FrameChecksum(std::string_view bytes);
 std::size_t FrameSizeForLen(std::uint8_t len);
 
 struct RequestFrame {
-  std::uint8_t seq = 0;
-  std::uint8_t cmd = 0;
-  std::string data;
+    std::uint8_t seq = 0;
+    std::uint8_t cmd = 0;
+    std::string data;
 };
 
 enum class ScanStatus {
-  kNeedMore,  // the buffer holds no complete frame yet (garbage before 0x01 is already gone)
-  kFrame,     // a sound request frame was taken
-  kCorrupt,   // a frame-like run was taken that fails LEN, markers or checksum
+    kNeedMore,  // the buffer holds no complete frame yet (garbage before 0x01 is already gone)
+    kFrame,     // a sound request frame was taken
+    kCorrupt,   // a frame-like run was taken that fails LEN, markers or checksum
 };
 
 struct ScanResult {
-  ScanStatus status = ScanStatus::kNeedMore;
-  std::string raw;                     // the bytes taken for this frame
-  std::optional<RequestFrame> frame;   // set for kFrame
+    ScanStatus status = ScanStatus::kNeedMore;
+    std::string raw;                    // the bytes taken for this frame
+    std::optional<RequestFrame> frame;  // set for kFrame
 };
 
 // Takes the next request frame off the front of a receive buffer.
@@ -58,17 +58,16 @@ ScanResult TakeRequest(std::string& buffer);
 std::string BuildRequestFrame(std::uint8_t seq, std::uint8_t cmd, std::string_view data);
 
 // Reply frame: 01 LEN SEQ CMD data 04 S0..S5 05 BCC 03. Throws std::length_error past kMaxReplyData.
-std::string BuildReplyFrame(std::uint8_t seq, std::uint8_t cmd, std::string_view data,
-                            const StatusBytes& status);
+std::string BuildReplyFrame(std::uint8_t seq, std::uint8_t cmd, std::string_view data, const StatusBytes& status);
 
 // Writes into a built frame a checksum over what it now holds (after its bytes were changed).
 void RestampChecksum(std::string& frame);
 
 struct ReplyFrame {
-  std::uint8_t seq = 0;
-  std::uint8_t cmd = 0;
-  std::string data;
-  StatusBytes status{};
+    std::uint8_t seq = 0;
+    std::uint8_t cmd = 0;
+    std::string data;
+    StatusBytes status{};
 };
 
 // Reads a complete reply frame (exactly one, from its 0x01); nullopt when its length, markers or

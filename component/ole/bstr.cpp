@@ -13,7 +13,8 @@ using LengthPrefix = std::uint32_t;
 unsigned char* BlockOf(BSTR text) { return reinterpret_cast<unsigned char*>(text) - sizeof(LengthPrefix); }
 
 // Units of a null-terminated text.
-UINT UnitCount(const OLECHAR* text) {
+UINT UnitCount(const OLECHAR* text)
+{
     const OLECHAR* end = text;
     while (*end != u'\0') ++end;
     return static_cast<UINT>(end - text);
@@ -23,10 +24,11 @@ UINT UnitCount(const OLECHAR* text) {
 
 extern "C" {
 
-BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
+BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
+{
     // The prefix holds the byte length in 32 bits; a longer text cannot be described.
-    constexpr UINT kMaxLength = (std::numeric_limits<LengthPrefix>::max() - sizeof(LengthPrefix) - sizeof(OLECHAR)) /
-                                sizeof(OLECHAR);
+    constexpr UINT kMaxLength =
+        (std::numeric_limits<LengthPrefix>::max() - sizeof(LengthPrefix) - sizeof(OLECHAR)) / sizeof(OLECHAR);
     if (length > kMaxLength) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(length) * sizeof(OLECHAR);
     auto* block = static_cast<unsigned char*>(std::malloc(sizeof(LengthPrefix) + bytes + sizeof(OLECHAR)));
@@ -43,12 +45,14 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length) {
     return units;
 }
 
-BSTR SysAllocString(const OLECHAR* text) {
+BSTR SysAllocString(const OLECHAR* text)
+{
     if (text == nullptr) return nullptr;
     return SysAllocStringLen(text, UnitCount(text));
 }
 
-BOOL SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length) {
+BOOL SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length)
+{
     if (target == nullptr) return FALSE;
     // Copy first: the new text may be a part of the old one.
     BSTR copy = SysAllocStringLen(text, length);
@@ -58,7 +62,8 @@ BOOL SysReAllocStringLen(BSTR* target, const OLECHAR* text, UINT length) {
     return TRUE;
 }
 
-BOOL SysReAllocString(BSTR* target, const OLECHAR* text) {
+BOOL SysReAllocString(BSTR* target, const OLECHAR* text)
+{
     if (text == nullptr) {
         if (target == nullptr) return FALSE;
         SysFreeString(*target);
@@ -68,7 +73,8 @@ BOOL SysReAllocString(BSTR* target, const OLECHAR* text) {
     return SysReAllocStringLen(target, text, UnitCount(text));
 }
 
-UINT SysStringByteLen(BSTR text) {
+UINT SysStringByteLen(BSTR text)
+{
     if (text == nullptr) return 0;
     LengthPrefix prefix;
     std::memcpy(&prefix, BlockOf(text), sizeof prefix);
@@ -77,7 +83,8 @@ UINT SysStringByteLen(BSTR text) {
 
 UINT SysStringLen(BSTR text) { return SysStringByteLen(text) / sizeof(OLECHAR); }
 
-void SysFreeString(BSTR text) {
+void SysFreeString(BSTR text)
+{
     if (text != nullptr) std::free(BlockOf(text));
 }
 

@@ -6,7 +6,8 @@
 #include <limits>
 #include <string>
 
-inline const char16_t* OleToUnits(const OLECHAR* text) {
+inline const char16_t* OleToUnits(const OLECHAR* text)
+{
 #ifdef _WIN32
     static_assert(sizeof(OLECHAR) == sizeof(char16_t));
     return reinterpret_cast<const char16_t*>(text);
@@ -15,7 +16,8 @@ inline const char16_t* OleToUnits(const OLECHAR* text) {
 #endif
 }
 
-inline const OLECHAR* UnitsToOle(const char16_t* text) {
+inline const OLECHAR* UnitsToOle(const char16_t* text)
+{
 #ifdef _WIN32
     return reinterpret_cast<const OLECHAR*>(text);
 #else
@@ -24,13 +26,15 @@ inline const OLECHAR* UnitsToOle(const char16_t* text) {
 }
 
 // The text of a BSTR, embedded nulls included; a null BSTR is empty.
-inline std::u16string BstrText(BSTR text) {
+inline std::u16string BstrText(BSTR text)
+{
     if (text == nullptr) return {};
     return std::u16string(OleToUnits(text), SysStringLen(text));
 }
 
 // A new BSTR holding `text`; null when there is no memory.
-inline BSTR AllocBstr(const std::u16string& text) {
+inline BSTR AllocBstr(const std::u16string& text)
+{
     if (text.size() > std::numeric_limits<UINT>::max()) return nullptr;
     return SysAllocStringLen(UnitsToOle(text.data()), static_cast<UINT>(text.size()));
 }

@@ -6,14 +6,16 @@
 
 namespace {
 
-bool IsVariantArray(const SAFEARRAY* array) {
+bool IsVariantArray(const SAFEARRAY* array)
+{
     return array != nullptr && array->cDims == 1 && (array->fFeatures & FADF_VARIANT) != 0;
 }
 
 VARIANT* Elements(SAFEARRAY* array) { return static_cast<VARIANT*>(array->pvData); }
 
 // The element slot for a LONG index; null when the index lies outside the bounds.
-VARIANT* Slot(SAFEARRAY* array, const LONG* index) {
+VARIANT* Slot(SAFEARRAY* array, const LONG* index)
+{
     const std::int64_t offset = static_cast<std::int64_t>(*index) - array->rgsabound[0].lLbound;
     if (offset < 0 || offset >= static_cast<std::int64_t>(array->rgsabound[0].cElements)) return nullptr;
     return Elements(array) + offset;
@@ -23,7 +25,8 @@ VARIANT* Slot(SAFEARRAY* array, const LONG* index) {
 
 extern "C" {
 
-SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, SAFEARRAYBOUND* bounds) {
+SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, SAFEARRAYBOUND* bounds)
+{
     if (type != VT_VARIANT || dimensions != 1 || bounds == nullptr) return nullptr;
     const ULONG count = bounds[0].cElements;
     const LONG lower = bounds[0].lLbound;
@@ -52,12 +55,14 @@ SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, SAFEARRAYBOUND* bounds
     return array;
 }
 
-SAFEARRAY* SafeArrayCreateVector(VARTYPE type, LONG lowerBound, ULONG count) {
+SAFEARRAY* SafeArrayCreateVector(VARTYPE type, LONG lowerBound, ULONG count)
+{
     SAFEARRAYBOUND bound{count, lowerBound};
     return SafeArrayCreate(type, 1, &bound);
 }
 
-HRESULT SafeArrayDestroy(SAFEARRAY* array) {
+HRESULT SafeArrayDestroy(SAFEARRAY* array)
+{
     if (array == nullptr) return S_OK;
     if (!IsVariantArray(array)) return E_INVALIDARG;
     if (array->cLocks > 0) return DISP_E_ARRAYISLOCKED;
@@ -67,14 +72,16 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
     return S_OK;
 }
 
-HRESULT SafeArrayPutElement(SAFEARRAY* array, LONG* index, void* value) {
+HRESULT SafeArrayPutElement(SAFEARRAY* array, LONG* index, void* value)
+{
     if (!IsVariantArray(array) || index == nullptr || value == nullptr) return E_INVALIDARG;
     VARIANT* slot = Slot(array, index);
     if (slot == nullptr) return DISP_E_BADINDEX;
     return VariantCopy(slot, static_cast<VARIANT*>(value));
 }
 
-HRESULT SafeArrayGetElement(SAFEARRAY* array, LONG* index, void* value) {
+HRESULT SafeArrayGetElement(SAFEARRAY* array, LONG* index, void* value)
+{
     if (!IsVariantArray(array) || index == nullptr || value == nullptr) return E_INVALIDARG;
     VARIANT* slot = Slot(array, index);
     if (slot == nullptr) return DISP_E_BADINDEX;
@@ -83,19 +90,21 @@ HRESULT SafeArrayGetElement(SAFEARRAY* array, LONG* index, void* value) {
     return VariantCopy(target, slot);
 }
 
-HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dimension, LONG* bound) {
+HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dimension, LONG* bound)
+{
     if (!IsVariantArray(array) || bound == nullptr) return E_INVALIDARG;
     if (dimension != 1) return DISP_E_BADINDEX;
     *bound = array->rgsabound[0].lLbound;
     return S_OK;
 }
 
-HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dimension, LONG* bound) {
+HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dimension, LONG* bound)
+{
     if (!IsVariantArray(array) || bound == nullptr) return E_INVALIDARG;
     if (dimension != 1) return DISP_E_BADINDEX;
     // Fits: creation refused bounds whose upper end is not a LONG.
-    *bound = static_cast<LONG>(static_cast<std::int64_t>(array->rgsabound[0].lLbound) +
-                               array->rgsabound[0].cElements - 1);
+    *bound =
+        static_cast<LONG>(static_cast<std::int64_t>(array->rgsabound[0].lLbound) + array->rgsabound[0].cElements - 1);
     return S_OK;
 }
 
@@ -103,27 +112,31 @@ UINT SafeArrayGetDim(SAFEARRAY* array) { return array == nullptr ? 0 : array->cD
 
 UINT SafeArrayGetElemsize(SAFEARRAY* array) { return array == nullptr ? 0 : array->cbElements; }
 
-HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* type) {
+HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* type)
+{
     if (!IsVariantArray(array) || type == nullptr) return E_INVALIDARG;
     *type = VT_VARIANT;
     return S_OK;
 }
 
-HRESULT SafeArrayLock(SAFEARRAY* array) {
+HRESULT SafeArrayLock(SAFEARRAY* array)
+{
     if (array == nullptr) return E_INVALIDARG;
     if (array->cLocks == std::numeric_limits<ULONG>::max()) return E_UNEXPECTED;
     ++array->cLocks;
     return S_OK;
 }
 
-HRESULT SafeArrayUnlock(SAFEARRAY* array) {
+HRESULT SafeArrayUnlock(SAFEARRAY* array)
+{
     if (array == nullptr) return E_INVALIDARG;
     if (array->cLocks == 0) return E_UNEXPECTED;
     --array->cLocks;
     return S_OK;
 }
 
-HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data) {
+HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data)
+{
     if (array == nullptr || data == nullptr) return E_INVALIDARG;
     const HRESULT locked = SafeArrayLock(array);
     if (FAILED(locked)) return locked;
@@ -133,7 +146,8 @@ HRESULT SafeArrayAccessData(SAFEARRAY* array, void** data) {
 
 HRESULT SafeArrayUnaccessData(SAFEARRAY* array) { return SafeArrayUnlock(array); }
 
-HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy) {
+HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy)
+{
     if (copy == nullptr) return E_INVALIDARG;
     *copy = nullptr;
     if (source == nullptr) return S_OK;
@@ -152,4 +166,3 @@ HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy) {
 }
 
 }  // extern "C"
-

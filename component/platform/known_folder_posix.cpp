@@ -19,7 +19,8 @@ bool IsSeparator(char16_t unit) { return unit == u'/' || unit == u'\\'; }
 
 }  // namespace
 
-HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, LPWSTR path) {
+HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, LPWSTR path)
+{
     if (path == nullptr) return E_INVALIDARG;
     path[0] = u'\0';
     if (folder != CSIDL_COMMON_APPDATA) return E_INVALIDARG;

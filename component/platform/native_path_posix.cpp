@@ -4,7 +4,8 @@
 
 #include "utf8_text.h"
 
-std::string NativePath(const std::u16string& path) {
+std::string NativePath(const std::u16string& path)
+{
     std::u16string slashed = path;
     std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
     return Utf16ToUtf8(slashed);

@@ -17,10 +17,11 @@ std::u16string TextOf(LPCWSTR text) { return text == nullptr ? std::u16string() 
 
 // The whole file; false when it is missing or not a regular file. Opened
 // without blocking, so a FIFO in its place cannot stall the caller.
-bool ReadWholeFile(const std::string& path, std::string& content) {
+bool ReadWholeFile(const std::string& path, std::string& content)
+{
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    struct stat info {};
+    struct stat info { };
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     std::string bytes;
     char chunk[4096];
@@ -39,7 +40,8 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
     return ok;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const std::string& bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -54,12 +56,13 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // Writes a sibling file and renames it over `path`, so a failure half way
 // leaves the old file whole. A new file gets the usual permissions (umask).
-bool ReplaceWholeFile(const std::string& path, const std::string& content) {
+bool ReplaceWholeFile(const std::string& path, const std::string& content)
+{
     const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
     ::unlink(temporary.c_str());  // a leftover of an earlier crash of this process id
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    struct stat existing {};
+    struct stat existing { };
     if (::stat(path.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
     const bool written = WriteAll(fd, content);
     const bool closed = ::close(fd) == 0;
@@ -73,7 +76,8 @@ bool ReplaceWholeFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultText, LPWSTR buffer, DWORD size,
-                               LPCWSTR file) {
+                               LPCWSTR file)
+{
     if (buffer == nullptr || size == 0) return 0;
     std::u16string value = TextOf(defaultText);
     std::string content;
@@ -88,12 +92,13 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultText
     return static_cast<DWORD>(copied);
 }
 
-BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file)
+{
     if (section == nullptr || key == nullptr || value == nullptr || file == nullptr) return FALSE;
     const std::string path = NativePath(file);
     std::string content;
     if (!ReadWholeFile(path, content)) {
-        struct stat info {};
+        struct stat info { };
         if (::stat(path.c_str(), &info) == 0) return FALSE;  // there but unreadable: do not overwrite it
         content.clear();
     }

@@ -14,7 +14,8 @@ struct Line {
     std::size_t next;   // first byte of the next line
 };
 
-std::vector<Line> SplitLines(std::string_view content) {
+std::vector<Line> SplitLines(std::string_view content)
+{
     std::vector<Line> lines;
     std::size_t begin = 0;
     while (begin < content.size()) {
@@ -28,7 +29,8 @@ std::vector<Line> SplitLines(std::string_view content) {
     return lines;
 }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t");
@@ -36,14 +38,16 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // The section name of a "[name]" line; nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view line) {
+std::optional<std::string_view> SectionName(std::string_view line)
+{
     const std::string_view text = Trimmed(line);
     if (text.empty() || text.front() != '[') return std::nullopt;
     const std::string_view inner = text.substr(1);
     return Trimmed(inner.substr(0, inner.find(']')));
 }
 
-bool SameName(std::string_view bytes, const std::u16string& upperName) {
+bool SameName(std::string_view bytes, const std::u16string& upperName)
+{
     return UpperCaseW(Cp1251ToUtf16(std::string(bytes))) == upperName;
 }
 
@@ -55,7 +59,8 @@ struct Place {
     std::size_t lastEntry = 0;           // last non-blank line of the section
 };
 
-Place Locate(std::string_view content, const std::u16string& section, const std::u16string& key) {
+Place Locate(std::string_view content, const std::u16string& section, const std::u16string& key)
+{
     Place place;
     place.lines = SplitLines(content);
     const std::u16string upperSection = UpperCaseW(section);
@@ -78,14 +83,16 @@ Place Locate(std::string_view content, const std::u16string& section, const std:
     return place;
 }
 
-std::u16string WithoutQuotes(std::u16string value) {
+std::u16string WithoutQuotes(std::u16string value)
+{
     if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\'')) {
         return value.substr(1, value.size() - 2);
     }
     return value;
 }
 
-std::string LineBreakOf(std::string_view content) {
+std::string LineBreakOf(std::string_view content)
+{
     const std::size_t feed = content.find('\n');
     if (feed != std::string_view::npos && (feed == 0 || content[feed - 1] != '\r')) return "\n";
     return "\r\n";
@@ -94,7 +101,8 @@ std::string LineBreakOf(std::string_view content) {
 }  // namespace
 
 std::optional<std::u16string> ProfileValue(const std::string& content, const std::u16string& section,
-                                           const std::u16string& key) {
+                                           const std::u16string& key)
+{
     const Place place = Locate(content, section, key);
     if (!place.entry) return std::nullopt;
     const Line& line = place.lines[*place.entry];
@@ -104,7 +112,8 @@ std::optional<std::u16string> ProfileValue(const std::string& content, const std
 }
 
 std::string WithProfileValue(const std::string& content, const std::u16string& section, const std::u16string& key,
-                             const std::u16string& value) {
+                             const std::u16string& value)
+{
     const Place place = Locate(content, section, key);
     const std::string encodedValue = Utf16ToCp1251(value);
     const std::string lineBreak = LineBreakOf(content);

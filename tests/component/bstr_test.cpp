@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(Bstr, KeepsLengthAndTerminator) {
+TEST(Bstr, KeepsLengthAndTerminator)
+{
     const std::u16string text = u"Касса №1";
     BSTR made = SysAllocString(text.c_str());
     ASSERT_NE(made, nullptr);
@@ -17,7 +18,8 @@ TEST(Bstr, KeepsLengthAndTerminator) {
     SysFreeString(made);
 }
 
-TEST(Bstr, CountedTextKeepsEmbeddedNulls) {
+TEST(Bstr, CountedTextKeepsEmbeddedNulls)
+{
     const std::u16string text(u"a\0b", 3);
     BSTR made = SysAllocStringLen(text.data(), 3);
     ASSERT_NE(made, nullptr);
@@ -26,14 +28,16 @@ TEST(Bstr, CountedTextKeepsEmbeddedNulls) {
     SysFreeString(made);
 }
 
-TEST(Bstr, NullSourceGivesZeroFilledText) {
+TEST(Bstr, NullSourceGivesZeroFilledText)
+{
     BSTR made = SysAllocStringLen(nullptr, 4);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(BstrText(made), std::u16string(4, u'\0'));
     SysFreeString(made);
 }
 
-TEST(Bstr, NullBstrIsEmptyText) {
+TEST(Bstr, NullBstrIsEmptyText)
+{
     EXPECT_EQ(SysStringLen(nullptr), 0u);
     EXPECT_EQ(BstrText(nullptr), u"");
     EXPECT_EQ(SysAllocString(nullptr), nullptr);
@@ -42,7 +46,8 @@ TEST(Bstr, NullBstrIsEmptyText) {
 
 TEST(Bstr, LengthBeyondThePrefixIsRefused) { EXPECT_EQ(SysAllocStringLen(nullptr, 0x7FFFFFFF), nullptr); }
 
-TEST(Bstr, ReallocationMayTakeItsOwnText) {
+TEST(Bstr, ReallocationMayTakeItsOwnText)
+{
     BSTR text = SysAllocString(u"абвгд");
     ASSERT_TRUE(SysReAllocStringLen(&text, text + 2, 2));
     EXPECT_EQ(BstrText(text), u"вг");

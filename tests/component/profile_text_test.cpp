@@ -19,25 +19,25 @@ struct Lookup {
 // Test names show the case name, not the bytes.
 void PrintTo(const Lookup& c, std::ostream* out) { *out << c.name; }
 
-class ProfileLookup : public ::testing::TestWithParam<Lookup> {};
+class ProfileLookup : public ::testing::TestWithParam<Lookup> { };
 
-TEST_P(ProfileLookup, FindsTheValue) {
+TEST_P(ProfileLookup, FindsTheValue)
+{
     const Lookup& c = GetParam();
     EXPECT_EQ(ProfileValue(c.content, c.section, c.key), c.value);
 }
 
-const std::string kTwoSections =
-    "Stray=before any section\r\n"
-    "[Main]\r\n"
-    "LDCount=2\r\n"
-    "ActiveLD = 1 \r\n"
-    "\r\n"
-    "[LDDevice0]\r\n"
-    "Name=\xCA\xE0\xF1\xF1\xE0\r\n"  // Касса
-    "Quoted=\" padded \"\r\n"
-    "Single='x'\r\n"
-    "NoEquals\r\n"
-    "Empty=\r\n";
+const std::string kTwoSections = "Stray=before any section\r\n"
+                                 "[Main]\r\n"
+                                 "LDCount=2\r\n"
+                                 "ActiveLD = 1 \r\n"
+                                 "\r\n"
+                                 "[LDDevice0]\r\n"
+                                 "Name=\xCA\xE0\xF1\xF1\xE0\r\n"  // Касса
+                                 "Quoted=\" padded \"\r\n"
+                                 "Single='x'\r\n"
+                                 "NoEquals\r\n"
+                                 "Empty=\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Content, ProfileLookup,
@@ -70,26 +70,26 @@ struct Edit {
 // Test names show the case name, not the bytes.
 void PrintTo(const Edit& c, std::ostream* out) { *out << c.name; }
 
-class ProfileEdit : public ::testing::TestWithParam<Edit> {};
+class ProfileEdit : public ::testing::TestWithParam<Edit> { };
 
-TEST_P(ProfileEdit, ChangesOnlyWhatItMust) {
+TEST_P(ProfileEdit, ChangesOnlyWhatItMust)
+{
     const Edit& c = GetParam();
     EXPECT_EQ(WithProfileValue(c.before, c.section, c.key, c.value), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Content, ProfileEdit,
-    ::testing::Values(
-        Edit{"NewFile", "", u"Main", u"LDCount", u"0", "[Main]\r\nLDCount=0\r\n"},
-        Edit{"NewSectionAtTheEnd", "[Main]\r\nLDCount=1\r\n", u"LDDevice0", u"Name", u"Касса",
-             "[Main]\r\nLDCount=1\r\n[LDDevice0]\r\nName=\xCA\xE0\xF1\xF1\xE0\r\n"},
-        Edit{"NewKeyAfterTheSectionsLastEntry", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", u"a", u"z", u"3",
-             "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
-        Edit{"ValueReplacedInPlace", "; note\r\n[A]\r\n  X = old \r\ny=2\r\n", u"A", u"x", u"new",
-             "; note\r\n[A]\r\n  X =new\r\ny=2\r\n"},
-        Edit{"LineFeedFileKeepsLineFeeds", "[A]\nx=1\n", u"B", u"y", u"2", "[A]\nx=1\n[B]\ny=2\n"},
-        Edit{"LastLineWithoutBreakGetsOne", "[A]\nx=1", u"A", u"y", u"2", "[A]\nx=1\ny=2\n"},
-        Edit{"UnitsOutsideTheCodePage", "", u"A", u"k", u"Қ", "[A]\r\nk=?\r\n"}),
+    ::testing::Values(Edit{"NewFile", "", u"Main", u"LDCount", u"0", "[Main]\r\nLDCount=0\r\n"},
+                      Edit{"NewSectionAtTheEnd", "[Main]\r\nLDCount=1\r\n", u"LDDevice0", u"Name", u"Касса",
+                           "[Main]\r\nLDCount=1\r\n[LDDevice0]\r\nName=\xCA\xE0\xF1\xF1\xE0\r\n"},
+                      Edit{"NewKeyAfterTheSectionsLastEntry", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", u"a", u"z", u"3",
+                           "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+                      Edit{"ValueReplacedInPlace", "; note\r\n[A]\r\n  X = old \r\ny=2\r\n", u"A", u"x", u"new",
+                           "; note\r\n[A]\r\n  X =new\r\ny=2\r\n"},
+                      Edit{"LineFeedFileKeepsLineFeeds", "[A]\nx=1\n", u"B", u"y", u"2", "[A]\nx=1\n[B]\ny=2\n"},
+                      Edit{"LastLineWithoutBreakGetsOne", "[A]\nx=1", u"A", u"y", u"2", "[A]\nx=1\ny=2\n"},
+                      Edit{"UnitsOutsideTheCodePage", "", u"A", u"k", u"Қ", "[A]\r\nk=?\r\n"}),
     [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 }  // namespace

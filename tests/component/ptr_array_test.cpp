@@ -23,7 +23,8 @@ protected:
 
 Tracked* Item(const PtrArray<Tracked>& array, std::uint32_t i) { return *array.item(i); }
 
-TEST_F(PtrArrayTest, StepZeroIsTakenAsOneAndGrowsSlotBySlot) {
+TEST_F(PtrArrayTest, StepZeroIsTakenAsOneAndGrowsSlotBySlot)
+{
     PtrArray<Tracked> array(0, true);
     EXPECT_EQ(array.capacity(), 1u);
     array.add(new Tracked(1));
@@ -33,7 +34,8 @@ TEST_F(PtrArrayTest, StepZeroIsTakenAsOneAndGrowsSlotBySlot) {
     EXPECT_EQ(array.count(), 2u);
 }
 
-TEST_F(PtrArrayTest, GrowsByItsStepAndKeepsItemsInOrder) {
+TEST_F(PtrArrayTest, GrowsByItsStepAndKeepsItemsInOrder)
+{
     PtrArray<Tracked> array(10, true);
     std::vector<Tracked*> added;
     for (int i = 0; i < 10; ++i) {
@@ -48,7 +50,8 @@ TEST_F(PtrArrayTest, GrowsByItsStepAndKeepsItemsInOrder) {
     for (std::uint32_t i = 0; i < 11; ++i) EXPECT_EQ(Item(array, i), added[i]) << i;
 }
 
-TEST_F(PtrArrayTest, IndexOutsideTheItemsGivesNull) {
+TEST_F(PtrArrayTest, IndexOutsideTheItemsGivesNull)
+{
     PtrArray<Tracked> empty(10, true);
     EXPECT_EQ(Item(empty, 0), nullptr);
 
@@ -61,7 +64,8 @@ TEST_F(PtrArrayTest, IndexOutsideTheItemsGivesNull) {
     EXPECT_EQ(Item(array, 1)->value, 2);
 }
 
-TEST_F(PtrArrayTest, ClearDeletesOwnedItemsAndStartsAfresh) {
+TEST_F(PtrArrayTest, ClearDeletesOwnedItemsAndStartsAfresh)
+{
     PtrArray<Tracked> array(10, true);
     for (int i = 0; i < 25; ++i) array.add(new Tracked(i));
     EXPECT_EQ(array.capacity(), 30u);
@@ -78,7 +82,8 @@ TEST_F(PtrArrayTest, ClearDeletesOwnedItemsAndStartsAfresh) {
     EXPECT_EQ(Item(array, 0)->value, 7);
 }
 
-TEST_F(PtrArrayTest, OwningArrayDeletesItsItemsAndSkipsNullSlots) {
+TEST_F(PtrArrayTest, OwningArrayDeletesItsItemsAndSkipsNullSlots)
+{
     {
         PtrArray<Tracked> array(2, true);
         array.add(new Tracked(1));
@@ -89,7 +94,8 @@ TEST_F(PtrArrayTest, OwningArrayDeletesItsItemsAndSkipsNullSlots) {
     EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST_F(PtrArrayTest, NonOwningArrayLeavesItsItemsAlive) {
+TEST_F(PtrArrayTest, NonOwningArrayLeavesItsItemsAlive)
+{
     Tracked first(1);
     Tracked second(2);
     {

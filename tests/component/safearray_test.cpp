@@ -9,7 +9,8 @@ namespace {
 constexpr LONG kLongMin = std::numeric_limits<LONG>::min();
 constexpr LONG kLongMax = std::numeric_limits<LONG>::max();
 
-VARIANT IntVariant(LONG value) {
+VARIANT IntVariant(LONG value)
+{
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -17,7 +18,8 @@ VARIANT IntVariant(LONG value) {
     return v;
 }
 
-TEST(SafeArray, BoundsFollowTheLowerBoundAndCount) {
+TEST(SafeArray, BoundsFollowTheLowerBoundAndCount)
+{
     struct Case {
         LONG lower;
         ULONG count;
@@ -37,13 +39,15 @@ TEST(SafeArray, BoundsFollowTheLowerBoundAndCount) {
     }
 }
 
-TEST(SafeArray, BoundsBeyondALongAreRefused) {
+TEST(SafeArray, BoundsBeyondALongAreRefused)
+{
     EXPECT_EQ(SafeArrayCreateVector(VT_VARIANT, kLongMax, 2), nullptr);
     EXPECT_EQ(SafeArrayCreateVector(VT_VARIANT, kLongMin, 0), nullptr);
     EXPECT_EQ(SafeArrayCreateVector(VT_I4, 0, 2), nullptr);
 }
 
-TEST(SafeArray, PutAndGetCopyElementsWithinBounds) {
+TEST(SafeArray, PutAndGetCopyElementsWithinBounds)
+{
     SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 1, 2);
     ASSERT_NE(array, nullptr);
     VARIANT text;
@@ -75,7 +79,8 @@ TEST(SafeArray, PutAndGetCopyElementsWithinBounds) {
     EXPECT_EQ(SafeArrayDestroy(array), S_OK);
 }
 
-TEST(SafeArray, LockedArrayIsNotDestroyed) {
+TEST(SafeArray, LockedArrayIsNotDestroyed)
+{
     SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, 1);
     ASSERT_NE(array, nullptr);
     void* data = nullptr;
@@ -86,7 +91,8 @@ TEST(SafeArray, LockedArrayIsNotDestroyed) {
     EXPECT_EQ(SafeArrayDestroy(array), S_OK);
 }
 
-TEST(SafeArray, VariantHoldingAnArrayCopiesItDeep) {
+TEST(SafeArray, VariantHoldingAnArrayCopiesItDeep)
+{
     SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, 1);
     VARIANT text;
     VariantInit(&text);

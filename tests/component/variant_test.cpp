@@ -6,7 +6,8 @@ namespace {
 
 // A COM object that only counts its references.
 struct CountedObject : IUnknown {
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override
+    {
         *object = nullptr;
         return E_NOINTERFACE;
     }
@@ -15,7 +16,8 @@ struct CountedObject : IUnknown {
     ULONG references = 1;
 };
 
-TEST(Variant, CopyOfTextIsIndependent) {
+TEST(Variant, CopyOfTextIsIndependent)
+{
     VARIANT source;
     VariantInit(&source);
     source.vt = VT_BSTR;
@@ -31,7 +33,8 @@ TEST(Variant, CopyOfTextIsIndependent) {
     EXPECT_EQ(VariantClear(&copy), S_OK);
 }
 
-TEST(Variant, CopyOverTextFreesTheOldText) {
+TEST(Variant, CopyOverTextFreesTheOldText)
+{
     VARIANT target;
     VariantInit(&target);
     target.vt = VT_BSTR;
@@ -45,7 +48,8 @@ TEST(Variant, CopyOverTextFreesTheOldText) {
     EXPECT_EQ(target.lVal, 42);
 }
 
-TEST(Variant, InterfacesAreReferencedAndReleased) {
+TEST(Variant, InterfacesAreReferencedAndReleased)
+{
     CountedObject object;
     VARIANT source;
     VariantInit(&source);
@@ -59,7 +63,8 @@ TEST(Variant, InterfacesAreReferencedAndReleased) {
     EXPECT_EQ(object.references, 1u);
 }
 
-TEST(Variant, UnknownTypeIsRefusedAndLeftAlone) {
+TEST(Variant, UnknownTypeIsRefusedAndLeftAlone)
+{
     VARIANT odd;
     VariantInit(&odd);
     odd.vt = 0x0FFF;

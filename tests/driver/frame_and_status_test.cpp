@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string Chars(const std::array<uint8_t, 4>& bcc)
-{
-    return std::string(bcc.begin(), bcc.end());
-}
+std::string Chars(const std::array<uint8_t, 4>& bcc) { return std::string(bcc.begin(), bcc.end()); }
 
 TEST(FrameChecksum, WritesNibblesAsCharactersFromZeroToQuestionMark)
 {

@@ -16,7 +16,7 @@ namespace {
 
 // Answers each exchange with the next scripted reply; a missing reply is a failed exchange.
 struct ScriptedJournal {
-    explicit ScriptedJournal(std::deque<std::pair<bool, std::string>> script = {}) : replies(std::move(script)) {}
+    explicit ScriptedJournal(std::deque<std::pair<bool, std::string>> script = {}) : replies(std::move(script)) { }
 
     std::deque<std::pair<bool, std::string>> replies;
     std::vector<std::string> sent;

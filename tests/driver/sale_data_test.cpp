@@ -29,28 +29,35 @@ TEST(SaleLineData, BuildsEachFieldUnderItsCondition)
     const Case cases[] = {
         {"worked example", milk, u"", 2, kGroupA, 50, 1, false, -10, "", 2,
          kMilk + "\t2\t" + kGroupA + "50.00*1.000,-10.00"},
-        {"no department: one TAB", milk, u"", 0, kGroupA, 50, 1, false, 0, "", 2, kMilk + "\t" + kGroupA + "50.00*1.000"},
+        {"no department: one TAB", milk, u"", 0, kGroupA, 50, 1, false, 0, "", 2,
+         kMilk + "\t" + kGroupA + "50.00*1.000"},
         {"negative department", milk, u"", -4, kGroupA, 50, 1, false, 0, "", 2, kMilk + "\t" + kGroupA + "50.00*1.000"},
         {"second line after LF", u"a", u"b", 1, kGroupB, 1.5, 2.25, false, 0, "", 2,
          "a\nb\t1\t" + kGroupB + "1.50*2.250"},
-        {"sum discount with device decimals", u"a", u"", 0, kGroupA, 10, 1, true, 1.5, "", 0, "a\t" + kGroupA + "10*1.000;2"},
+        {"sum discount with device decimals", u"a", u"", 0, kGroupA, 10, 1, true, 1.5, "", 0,
+         "a\t" + kGroupA + "10*1.000;2"},
         {"sum discount, 2 decimals", u"a", u"", 0, kGroupA, 10, 1, true, -1.5, "", 2,
          "a\t" + kGroupA + "10.00*1.000;-1.50"},
-        {"percentage always 2 decimals", u"a", u"", 0, kGroupA, 10, 1, false, 5, "", 0, "a\t" + kGroupA + "10*1.000,5.00"},
-        {"zero discount ignores the flag", u"a", u"", 0, kGroupA, 10, 1, true, 0, "", 2, "a\t" + kGroupA + "10.00*1.000"},
+        {"percentage always 2 decimals", u"a", u"", 0, kGroupA, 10, 1, false, 5, "", 0,
+         "a\t" + kGroupA + "10*1.000,5.00"},
+        {"zero discount ignores the flag", u"a", u"", 0, kGroupA, 10, 1, true, 0, "", 2,
+         "a\t" + kGroupA + "10.00*1.000"},
         {"bar code ^", u"a", u"", 0, kGroupA, 1, 1, false, 0, "^", 2, "a\t" + kGroupA + "1.00*1.000^"},
         {"bar code number", u"a", u"", 0, kGroupA, 1, 1, false, 0, "4607001234567", 2,
          "a\t" + kGroupA + "1.00*1.000#4607001234567"},
         {"empty first line", u"", u"", 0, kGroupA, 1, 1, false, 0, "", 2, "\t" + kGroupA + "1.00*1.000"},
-        {"LF inside a line is a blank", u"a\nb", u"", 0, kGroupA, 1, 1, false, 0, "", 2, "a b\t" + kGroupA + "1.00*1.000"},
-        {"TAB and frame bytes in text are blanked", u"a\tb\x05" u"c", u"x\x03", 0, kGroupA, 1, 1, false, 0, "", 2,
-         "a b c\nx \t" + kGroupA + "1.00*1.000"},
+        {"LF inside a line is a blank", u"a\nb", u"", 0, kGroupA, 1, 1, false, 0, "", 2,
+         "a b\t" + kGroupA + "1.00*1.000"},
+        {"TAB and frame bytes in text are blanked",
+         u"a\tb\x05"
+         u"c",
+         u"x\x03", 0, kGroupA, 1, 1, false, 0, "", 2, "a b c\nx \t" + kGroupA + "1.00*1.000"},
         {"control bytes in group and bar code are blanked", u"a", u"", 0, "\t", 1, 1, false, 0, "12\n3", 2,
          "a\t 1.00*1.000#12 3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SaleLineData(c.line1, c.line2, c.department, c.group, c.price, c.quantity, c.sumDiscount,
-                               c.discount, c.barCode, c.decimals),
+        EXPECT_EQ(SaleLineData(c.line1, c.line2, c.department, c.group, c.price, c.quantity, c.sumDiscount, c.discount,
+                               c.barCode, c.decimals),
                   c.expected)
             << c.what;
 }
@@ -80,12 +87,9 @@ TEST(SubtotalData, BothForms)
         std::string expected;
     };
     const Case cases[] = {
-        {false, "1", "0", true, 0, "0"},
-        {false, "1", "0", true, 5, "11;5.00"},
-        {false, "1", "0", false, -3, "11,-3.00"},
-        {true, "1", "0", true, 0, "10"},
-        {true, "1", "0", true, 5, "10;5.00"},
-        {true, "1", "0", false, 2.5, "10,2.50"},
+        {false, "1", "0", true, 0, "0"},          {false, "1", "0", true, 5, "11;5.00"},
+        {false, "1", "0", false, -3, "11,-3.00"}, {true, "1", "0", true, 0, "10"},
+        {true, "1", "0", true, 5, "10;5.00"},     {true, "1", "0", false, 2.5, "10,2.50"},
         {true, "\t", "\x01", false, 0, "  "},
     };
     for (const auto& c : cases) {

@@ -46,8 +46,7 @@ TEST(TaxRateRecord, DataEnablesExactlyTheGroupsWithARate)
         // A ',' or a control byte in a caller text cannot add a field.
         {2, "3,4", {"12,5", "\x05", "", ""}, true, "2,3 4,1100,12 5, ,,"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TaxRateData(c.decimals, c.rounding, c.rates, c.withRounding), c.data);
+    for (const auto& c : cases) EXPECT_EQ(TaxRateData(c.decimals, c.rounding, c.rates, c.withRounding), c.data);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST_F(ComPortTest, ConfigureMapsABaudIndexAndKeepsALiteralRate)
         int32_t after;
         speed_t speed;
     };
-    for (const Case c : {Case{3, 9600, B9600}, Case{4800, 4800, B4800}, Case{7, 115200, B115200}, Case{0, 1200, B1200}}) {
+    for (const Case c :
+         {Case{3, 9600, B9600}, Case{4800, 4800, B4800}, Case{7, 115200, B115200}, Case{0, 1200, B1200}}) {
         ComPort port;
         ASSERT_TRUE(port.Open(3));
         port.baudRate = c.stored;

@@ -89,8 +89,7 @@ TEST_F(Fiscalization, RefusalsAnswerWithTheirReasonCode)
         {"no tax rates", [](emu::PrinterState& s) { s.taxRates.programmed = false; }, "", 518},
         {"no tax group", [](emu::PrinterState& s) { s.taxRates.enabled = {}; }, "", 519},
         {"clock not set", [](emu::PrinterState& s) { s.flags.Set(emu::kFlagClockNotSet); }, "", 520},
-        {"fiscal memory read-only", [](emu::PrinterState& s) { s.flags.Set(emu::kFlagFiscalMemoryReadOnly); }, "",
-         520},
+        {"fiscal memory read-only", [](emu::PrinterState& s) { s.flags.Set(emu::kFlagFiscalMemoryReadOnly); }, "", 520},
     };
     for (const auto& c : cases) {
         emu::PrinterState saved = emulator.WithState([](emu::PrinterState& s) { return s; });

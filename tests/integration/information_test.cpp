@@ -215,10 +215,15 @@ TEST_F(Information, MechanicsAndDisplaySendTheirDataAndSucceedOnAnyReply)
         {"beep 0,50", [](TK530KZ& d) { return d.BeepCommand(0, 50); }, 0x50, "294,50", "Beep(); //", 0},
         {"display clear", [](TK530KZ& d) { return d.DisplayClear(); }, 0x21, "", "DisplayClear(); //", 0},
         {"upper empty", [](TK530KZ& d) { return d.DispalyUpper(""); }, 0x2F, "", "DispalyUpper(); //", 0},
-        {"upper", [](TK530KZ& d) { return d.DispalyUpper("Total\t1,50"); }, 0x2F, "Total 1,50",
-         "DispalyUpper(); //", 0},
-        {"lower", [](TK530KZ& d) { return d.DispalyLower(std::string("a\x05\x03" "b", 4)); }, 0x23, "a  b",
-         "DispalyLower(); //", 0},
+        {"upper", [](TK530KZ& d) { return d.DispalyUpper("Total\t1,50"); }, 0x2F, "Total 1,50", "DispalyUpper(); //",
+         0},
+        {"lower",
+         [](TK530KZ& d) {
+             return d.DispalyLower(std::string("a\x05\x03"
+                                               "b",
+                                               4));
+         },
+         0x23, "a  b", "DispalyLower(); //", 0},
         {"free", [](TK530KZ& d) { return d.DispalyFree("x\ny"); }, 0x64, "x y", "DispalyFree(); //", 0},
     };
     for (const auto& c : cases) {

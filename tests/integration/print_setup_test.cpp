@@ -95,7 +95,12 @@ TEST_F(PrintSetup, ARefusedSettingStillCountsAsSuccessAndShowsInTheResultCode)
 TEST_F(PrintSetup, CallerTextCannotBreakTheFrameOrAddALine)
 {
     std::string reply;
-    ASSERT_TRUE(device->PrintSetup("1", std::string("a\tb\nc\x03" "d\x01" "e", 9), reply));
+    ASSERT_TRUE(device->PrintSetup("1",
+                                   std::string("a\tb\nc\x03"
+                                               "d\x01"
+                                               "e",
+                                               9),
+                                   reply));
     EXPECT_EQ(LastRequestData(), "1a b c d e");
     EXPECT_EQ(device->GetErrorCode(), 0);
 }

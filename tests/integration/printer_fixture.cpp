@@ -42,10 +42,7 @@ std::unique_ptr<TK530KZ> PrinterFixture::OpenDevice(DriverBuild build)
     return opened;
 }
 
-void PrinterFixture::UseBuild(DriverBuild build)
-{
-    device = OpenDevice(build);
-}
+void PrinterFixture::UseBuild(DriverBuild build) { device = OpenDevice(build); }
 
 std::vector<std::string> PrinterFixture::RequestData() const
 {
@@ -76,9 +73,8 @@ std::vector<std::string> PrinterFixture::LogLines() const
     std::vector<fs::path> files;
     if (fs::exists(LogFolder()))
         for (const auto& entry : fs::directory_iterator(LogFolder())) files.push_back(entry.path());
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return fs::last_write_time(a) < fs::last_write_time(b);
-    });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return fs::last_write_time(a) < fs::last_write_time(b); });
     std::vector<std::string> lines;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);

@@ -54,8 +54,11 @@ TEST_F(Receipts, OperatorFieldsTheCallerCannotBreak)
     };
     const Case cases[] = {
         {"", "3,,7"},
-        {"62,84", "3,62 84,7"},                   // a comma would move the till number
-        {std::string("6\x05\x03" "4", 4), "3,6  4,7"},  // frame bytes
+        {"62,84", "3,62 84,7"},  // a comma would move the till number
+        {std::string("6\x05\x03"
+                     "4",
+                     4),
+         "3,6  4,7"},  // frame bytes
     };
     for (const auto& c : cases) {
         device->OpenFiscalInv(3, c.password, 7);

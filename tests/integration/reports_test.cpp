@@ -20,7 +20,10 @@ long TapeCount(emu::PrinterEmulator& emulator, const std::string& line)
         [&](emu::PrinterState& s) { return std::count(s.tape.lines.begin(), s.tape.lines.end(), line); });
 }
 
-bool TapeHas(emu::PrinterEmulator& emulator, const std::string& utf8) { return TapeCount(emulator, emu::Cp1251(utf8)) > 0; }
+bool TapeHas(emu::PrinterEmulator& emulator, const std::string& utf8)
+{
+    return TapeCount(emulator, emu::Cp1251(utf8)) > 0;
+}
 
 // A shift with some sales: cash 125.50, card 3.00, groups А and Б.
 void SellSomething(emu::PrinterState& s)
@@ -224,17 +227,16 @@ TEST_F(Reports, FiscalMemoryReportsSendPasswordAndRangeButLogNeither)
          "secret,1,25", true, "FullFiscalReportByNumber(); //"},
         {"reduced by number", [](TK530KZ& d) { return d.ReduceFiscalReportByNumber("secret", "", 2, 2); }, 0x5F,
          "secret,2,2", true, "ReduceFiscalReportByNumber(); //"},
-        {"full by date", [](TK530KZ& d) { return d.FullFiscalReportByDate("secret", "", "010314", "310314"); },
-         0x5E, "secret,010314,310314", true, "FullFiscalReportByDate(); //"},
-        {"reduced by date",
-         [](TK530KZ& d) { return d.ReduceFiscalReportByDate("secret", "", "010314", "310314"); }, 0x4F,
-         "secret,010314,310314", true, "ReduceFiscalReportByDate(); //"},
+        {"full by date", [](TK530KZ& d) { return d.FullFiscalReportByDate("secret", "", "010314", "310314"); }, 0x5E,
+         "secret,010314,310314", true, "FullFiscalReportByDate(); //"},
+        {"reduced by date", [](TK530KZ& d) { return d.ReduceFiscalReportByDate("secret", "", "010314", "310314"); },
+         0x4F, "secret,010314,310314", true, "ReduceFiscalReportByDate(); //"},
         // The extra text is glued to the first range value.
         {"extra", [](TK530KZ& d) { return d.FullFiscalReportByNumber("secret", "X", 7, 9); }, 0x49, "secret,X7,9",
          false, "FullFiscalReportByNumber(); //"},
         // A ',' in the password must not shift the range.
-        {"comma", [](TK530KZ& d) { return d.FullFiscalReportByNumber("sec,ret", "", 1, 2); }, 0x49,
-         "sec ret,1,2", false, "FullFiscalReportByNumber(); //"},
+        {"comma", [](TK530KZ& d) { return d.FullFiscalReportByNumber("sec,ret", "", 1, 2); }, 0x49, "sec ret,1,2",
+         false, "FullFiscalReportByNumber(); //"},
     };
     emulator.WithState([](emu::PrinterState& s) {
         s.registration.fiscalMode = true;

@@ -98,7 +98,8 @@ TEST_F(ResultCodes, FiscalTransactionsStatusReadsTheReceiptAndFailsWithoutAPrint
     TK530KZ unplugged;
     EXPECT_FALSE(unplugged.FiscalTransactionsStatus(open, items, sum, paid));
     EXPECT_FALSE(open);
-    EXPECT_EQ(LastLogLine(), "FiscalTransactionsStatus(); //ERROR=103 \xCD\xE5\xF2 \xF1\xE2\xFF\xE7\xE8 \xF1 \xD4\xCF!");
+    EXPECT_EQ(LastLogLine(),
+              "FiscalTransactionsStatus(); //ERROR=103 \xCD\xE5\xF2 \xF1\xE2\xFF\xE7\xE8 \xF1 \xD4\xCF!");
 }
 
 }  // namespace

@@ -60,12 +60,17 @@ TEST_F(Sales, BarCodeFieldInTheComponentBuildOnly)
 TEST_F(Sales, CallerTextCannotAddFieldsOrBreakTheFrame)
 {
     OpenReceipt(*device);
-    ASSERT_TRUE(device->RegisterSale(u"a\tb\x03" u"c", u"d\ne", 0, kGroupA, 1, 1, false, 0, "12\t34"));
+    ASSERT_TRUE(device->RegisterSale(u"a\tb\x03"
+                                     u"c",
+                                     u"d\ne", 0, kGroupA, 1, 1, false, 0, "12\t34"));
     EXPECT_EQ(LastRequestData(), "a b c\nd e\t" + kGroupA + "1.00*1.000#12 34");
     ASSERT_TRUE(device->RegisterSaleDisp("x\ty", 0, kGroupA, "2.00"));
     EXPECT_EQ(LastRequestData(), "x y\t" + kGroupA + "2.00");
     double result = 0;
-    ASSERT_TRUE(device->Total("line\t1", "line\x05" "2", "P", 3, result));
+    ASSERT_TRUE(device->Total("line\t1",
+                              "line\x05"
+                              "2",
+                              "P", 3, result));
     EXPECT_EQ(LastRequestData(), "line 1\nline 2\tP+3.00");
     EXPECT_EQ(Receipt(emulator).items.size(), 2u);
     EXPECT_EQ(Receipt(emulator).paid, 300);

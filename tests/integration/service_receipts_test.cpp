@@ -110,7 +110,9 @@ TEST_F(ServiceReceipts, BarCodeTypeAndData)
     EXPECT_EQ(LastLogLine(), "PrintBarCode(); //OK=0 OK");
     EXPECT_FALSE(device->PrintBarCode(0, "12"));
     EXPECT_EQ(device->GetErrorCode(), 4);
-    EXPECT_TRUE(device->PrintBarCode(1, std::string("46070012\x05" "3456", 13)) == false);
+    EXPECT_TRUE(device->PrintBarCode(1, std::string("46070012\x05"
+                                                    "3456",
+                                                    13)) == false);
     EXPECT_EQ(LastRequestData(), "1,46070012 3456");
 }
 

@@ -13,8 +13,8 @@ struct Rates {
 
 bool Read(TK530KZ& device, Rates& r)
 {
-    return device.GetTaxRates(r.decimals, r.rounding, r.enabled[0], r.enabled[1], r.enabled[2], r.enabled[3],
-                              r.rate[0], r.rate[1], r.rate[2], r.rate[3]);
+    return device.GetTaxRates(r.decimals, r.rounding, r.enabled[0], r.enabled[1], r.enabled[2], r.enabled[3], r.rate[0],
+                              r.rate[1], r.rate[2], r.rate[3]);
 }
 
 // The data of the emulator's last reply frame: 01 LEN SEQ CMD data 04 S0..S5 05 BCC(4) 03.

@@ -64,8 +64,8 @@ TEST_F(ReceiptOverCom, AReadWithNothingComingReturnsNoBytesAfterTheTimeOut)
 TEST_F(ReceiptOverCom, TheLogBesideTheProgramGetsCrLfLines)
 {
     ASSERT_TRUE(printer->GetStatusFP());
-    const std::string log = ReadFile(ModuleDirectory() + "logs\\" + printer->modelName + "_" +
-                                     printer->serialNumber + "_" + DateStamp() + ".log");
+    const std::string log = ReadFile(ModuleDirectory() + "logs\\" + printer->modelName + "_" + printer->serialNumber +
+                                     "_" + DateStamp() + ".log");
     EXPECT_NE(log.find("] GetStatusFP(); //OK=0 OK\r\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("\r\r"), std::string::npos);
 }
