@@ -7,7 +7,7 @@
 
 #include "ole/oleauto.h"
 
-namespace abi {
+namespace host_abi {
 
 struct UnknownSlots {
     HRESULT(STDMETHODCALLTYPE* QueryInterface)(void* self, REFIID iid, void** object);
@@ -61,4 +61,4 @@ template <typename Slots> struct Interface {
 using DllGetClassObjectFunction = HRESULT(STDAPICALLTYPE*)(REFCLSID clsid, REFIID iid, void** object);
 using DllCanUnloadNowFunction = HRESULT(STDAPICALLTYPE*)();
 
-}  // namespace abi
+}  // namespace host_abi

@@ -18,7 +18,7 @@ private:
     BSTR text_;
 };
 
-template <typename Slots> void ReleaseInterface(abi::Interface<Slots>*& object)
+template <typename Slots> void ReleaseInterface(host_abi::Interface<Slots>*& object)
 {
     if (object != nullptr) object->slots->unknown.Release(object);
     object = nullptr;
@@ -38,16 +38,16 @@ void AddinHost::Release()
 
 HRESULT AddinHost::Create()
 {
-    auto getClassObject = reinterpret_cast<abi::DllGetClassObjectFunction>(library_.Symbol("DllGetClassObject"));
+    auto getClassObject = reinterpret_cast<host_abi::DllGetClassObjectFunction>(library_.Symbol("DllGetClassObject"));
     if (getClassObject == nullptr) return E_FAIL;
-    abi::Interface<abi::ClassFactorySlots>* factory = nullptr;
+    host_abi::Interface<host_abi::ClassFactorySlots>* factory = nullptr;
     HRESULT result = getClassObject(CLSID_vexo_1c, IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(result)) return result;
     void* unknown = nullptr;
     result = factory->slots->CreateInstance(factory, nullptr, IID_IUnknown, &unknown);
     factory->slots->unknown.Release(factory);
     if (FAILED(result)) return result;
-    auto* object = static_cast<abi::Interface<abi::UnknownSlots>*>(unknown);
+    auto* object = static_cast<host_abi::Interface<host_abi::UnknownSlots>*>(unknown);
     result = object->slots->QueryInterface(object, IID_IInitDone, reinterpret_cast<void**>(&initDone_));
     if (SUCCEEDED(result))
         result = object->slots->QueryInterface(object, IID_ILanguageExtender, reinterpret_cast<void**>(&extender_));
@@ -92,7 +92,7 @@ HRESULT AddinHost::RegisterExtensionAs(std::u16string& name)
 
 HRESULT AddinHost::CanUnloadNow()
 {
-    auto canUnload = reinterpret_cast<abi::DllCanUnloadNowFunction>(library_.Symbol("DllCanUnloadNow"));
+    auto canUnload = reinterpret_cast<host_abi::DllCanUnloadNowFunction>(library_.Symbol("DllCanUnloadNow"));
     return canUnload ? canUnload() : E_FAIL;
 }
 

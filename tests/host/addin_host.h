@@ -50,13 +50,13 @@ public:
     // The result code a call returned, or -1 when the call failed.
     int32_t Call(const std::u16string& name, const std::vector<HostValue>& params = {});
 
-    abi::Interface<abi::LanguageExtenderSlots>* Extender() const { return extender_; }
-    abi::Interface<abi::InitDoneSlots>* InitDone() const { return initDone_; }
+    host_abi::Interface<host_abi::LanguageExtenderSlots>* Extender() const { return extender_; }
+    host_abi::Interface<host_abi::InitDoneSlots>* InitDone() const { return initDone_; }
     // Another interface of the object, or null.
     void* Query(REFIID iid);
 
 private:
     LibraryLoader library_;
-    abi::Interface<abi::InitDoneSlots>* initDone_ = nullptr;
-    abi::Interface<abi::LanguageExtenderSlots>* extender_ = nullptr;
+    host_abi::Interface<host_abi::InitDoneSlots>* initDone_ = nullptr;
+    host_abi::Interface<host_abi::LanguageExtenderSlots>* extender_ = nullptr;
 };
