@@ -50,21 +50,19 @@ void FindThroughInterface(benchmark::State& state, const char16_t* name, bool pr
 void BM_FindPropLastRussian(benchmark::State& state) { FindThroughInterface(state, kLastProperty, true); }
 BENCHMARK(BM_FindPropLastRussian);
 
-void BM_FindPropLastRussianScan(benchmark::State& state)
+void FindByScan(benchmark::State& state, const std::vector<NamePair>& names, const char16_t* wanted)
 {
-    const std::u16string name = kLastProperty;
-    for (auto _ : state) benchmark::DoNotOptimize(FindNameLinear(PropertyNames(), name));
+    const std::u16string name = wanted;
+    for (auto _ : state) benchmark::DoNotOptimize(FindNameLinear(names, name));
 }
+
+void BM_FindPropLastRussianScan(benchmark::State& state) { FindByScan(state, PropertyNames(), kLastProperty); }
 BENCHMARK(BM_FindPropLastRussianScan);
 
 void BM_FindMethodLastRussian(benchmark::State& state) { FindThroughInterface(state, kLastMethod, false); }
 BENCHMARK(BM_FindMethodLastRussian);
 
-void BM_FindMethodLastRussianScan(benchmark::State& state)
-{
-    const std::u16string name = kLastMethod;
-    for (auto _ : state) benchmark::DoNotOptimize(FindNameLinear(MethodCompareNames(), name));
-}
+void BM_FindMethodLastRussianScan(benchmark::State& state) { FindByScan(state, MethodCompareNames(), kLastMethod); }
 BENCHMARK(BM_FindMethodLastRussianScan);
 
 }  // namespace

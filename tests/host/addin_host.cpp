@@ -96,22 +96,23 @@ HRESULT AddinHost::CanUnloadNow()
     return canUnload ? canUnload() : E_FAIL;
 }
 
-LONG AddinHost::FindProp(const std::u16string& name, HRESULT* result)
+LONG AddinHost::FindBySlot(FindSlot slot, const std::u16string& name, HRESULT* result)
 {
     ScopedBstr text(name);
     LONG index = -1;
-    const HRESULT outcome = extender_->slots->FindProp(extender_, text.get(), &index);
+    const HRESULT outcome = (extender_->slots->*slot)(extender_, text.get(), &index);
     if (result) *result = outcome;
     return index;
 }
 
+LONG AddinHost::FindProp(const std::u16string& name, HRESULT* result)
+{
+    return FindBySlot(&host_abi::LanguageExtenderSlots::FindProp, name, result);
+}
+
 LONG AddinHost::FindMethod(const std::u16string& name, HRESULT* result)
 {
-    ScopedBstr text(name);
-    LONG index = -1;
-    const HRESULT outcome = extender_->slots->FindMethod(extender_, text.get(), &index);
-    if (result) *result = outcome;
-    return index;
+    return FindBySlot(&host_abi::LanguageExtenderSlots::FindMethod, name, result);
 }
 
 HRESULT AddinHost::SetProp(const std::u16string& name, const HostValue& value)

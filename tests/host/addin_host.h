@@ -56,6 +56,9 @@ public:
     void* Query(REFIID iid);
 
 private:
+    using FindSlot = HRESULT (STDMETHODCALLTYPE* host_abi::LanguageExtenderSlots::*)(void*, BSTR, LONG*);
+    LONG FindBySlot(FindSlot slot, const std::u16string& name, HRESULT* result);
+
     LibraryLoader library_;
     host_abi::Interface<host_abi::InitDoneSlots>* initDone_ = nullptr;
     host_abi::Interface<host_abi::LanguageExtenderSlots>* extender_ = nullptr;
