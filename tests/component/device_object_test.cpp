@@ -14,6 +14,13 @@
 
 namespace {
 
+TEST(DeviceObject, TextToPrintHasNoLineFeeds)
+{
+    TK530KZ1C device;
+    device.SetStringForPrinting("one\ntwo\r\nthree");
+    EXPECT_EQ(device.StringForPrinting, "one two\r three");
+}
+
 TEST(DeviceObject, Defaults)
 {
     TK530KZ1C device;
@@ -33,9 +40,12 @@ TEST(DeviceObject, Defaults)
     EXPECT_EQ(device.GetECRFlags(), std::string(48, '0'));
 }
 
-TEST(DeviceObject, TheDocumentNumberIsZeroWithoutAPrinter)
+TEST(DeviceObject, PrinterReadsGiveZeroOrEmptyWithoutAPrinter)
 {
     TK530KZ1C device;
+    device.LDName = "kept?";
+    EXPECT_EQ(device.GetStatusRawLD(), "");
+    EXPECT_EQ(device.LDName, "");
     EXPECT_EQ(device.GetDocumentNumber(), 0);
     EXPECT_EQ(device.GetCashSum(), 0);
     EXPECT_EQ(device.GetSessionSec(), 0);
