@@ -36,12 +36,27 @@ void AddinHost::Release()
     ReleaseInterface(initDone_);
 }
 
-HRESULT AddinHost::Create()
+HRESULT AddinHost::GetClassObject(REFIID iid, void** object)
 {
     auto getClassObject = reinterpret_cast<host_abi::DllGetClassObjectFunction>(library_.Symbol("DllGetClassObject"));
     if (getClassObject == nullptr) return E_FAIL;
+    return getClassObject(CLSID_vexo_1c, iid, object);
+}
+
+HRESULT AddinHost::LockServer(BOOL lock)
+{
     host_abi::Interface<host_abi::ClassFactorySlots>* factory = nullptr;
-    HRESULT result = getClassObject(CLSID_vexo_1c, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    HRESULT result = GetClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(result)) return result;
+    result = factory->slots->LockServer(factory, lock);
+    factory->slots->unknown.Release(factory);
+    return result;
+}
+
+HRESULT AddinHost::Create()
+{
+    host_abi::Interface<host_abi::ClassFactorySlots>* factory = nullptr;
+    HRESULT result = GetClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(result)) return result;
     void* unknown = nullptr;
     result = factory->slots->CreateInstance(factory, nullptr, IID_IUnknown, &unknown);

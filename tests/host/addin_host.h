@@ -32,6 +32,10 @@ public:
     // Drops the host's references (the last Release), before unloading.
     void Release();
     HRESULT CanUnloadNow();
+    // The component's class object through DllGetClassObject, asked for `iid`.
+    HRESULT GetClassObject(REFIID iid, void** object);
+    // IClassFactory::LockServer of the class object.
+    HRESULT LockServer(BOOL lock);
 
     // -1 when the name is not found.
     LONG FindProp(const std::u16string& name, HRESULT* result = nullptr);

@@ -159,6 +159,25 @@ TEST_F(Lifecycle, TheLibraryStaysWhileAnObjectLivesOrALockIsHeld)
     EXPECT_EQ(host.CanUnloadNow(), S_FALSE);
     host.Release();
     EXPECT_EQ(host.CanUnloadNow(), S_OK);
+    EXPECT_EQ(host.LockServer(TRUE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_FALSE);
+    EXPECT_EQ(host.LockServer(FALSE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_OK);
+}
+
+TEST_F(Lifecycle, TheClassObjectIsAClassFactoryOnly)
+{
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(host.GetClassObject(IID_IInitDone, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(host.GetClassObject(IID_IUnknown, &object), S_OK);
+    ASSERT_NE(object, nullptr);
+    auto* factory = static_cast<host_abi::Interface<host_abi::ClassFactorySlots>*>(object);
+    void* created = reinterpret_cast<void*>(1);
+    int outer = 0;
+    EXPECT_EQ(factory->slots->CreateInstance(factory, &outer, IID_IInitDone, &created), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(created, nullptr);
+    factory->slots->unknown.Release(factory);
 }
 
 }  // namespace
