@@ -1,0 +1,65 @@
+// Methods whose action reads or writes several properties, against the emulator.
+#include "component_fixture.h"
+
+namespace {
+
+constexpr uint8_t kPrintSetupCommand = 0x2B;
+constexpr uint8_t kSubtotalCommand = 0x33;
+
+using Methods = ComponentFixture;
+
+TEST_F(Methods, TaxRatesOfAPrinterWithAGroupOff)
+{
+    emulator.WithState([](emu::PrinterState& state) {
+        state.taxRates.rates = {1200, 1000, 500, 250};
+        state.taxRates.enabled = {true, true, false, true};
+    });
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"Налог5", HostValue::Real(7));
+    EXPECT_EQ(host->Call(u"ПолучитьНалоговыеСтавки"), 0);
+    EXPECT_DOUBLE_EQ(host->Get(u"Налог1").real, 12);
+    EXPECT_DOUBLE_EQ(host->Get(u"Налог2").real, 10);
+    EXPECT_DOUBLE_EQ(host->Get(u"Налог3").real, -1);
+    EXPECT_DOUBLE_EQ(host->Get(u"Налог4").real, 2.5);
+    EXPECT_DOUBLE_EQ(host->Get(u"Налог5").real, -1);
+}
+
+TEST_F(Methods, HeaderAndFooterLinesByNumber)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"НомерСтроки", HostValue::Int(1));
+    host->Set(u"СтрокаКонец", HostValue::Text(u"Спасибо"));
+    host->Set(u"СтрокаЗаголовок", HostValue::Text(u"ТОО Ромашка"));
+    EXPECT_EQ(host->Call(u"УстановитьСтроковыйХвост"), 0);
+    EXPECT_EQ(LastDataOf(kPrintSetupCommand), "7" + Cp1251(u"Спасибо"));
+    // Footer line numbers follow the header's six; the printer has only two of them.
+    host->Set(u"НомерСтроки", HostValue::Int(2));
+    host->Call(u"SetStringTail");
+    EXPECT_EQ(LastDataOf(kPrintSetupCommand), "8" + Cp1251(u"Спасибо"));
+    host->Set(u"НомерСтроки", HostValue::Int(1));
+    EXPECT_EQ(host->Call(u"УстановитьСтроковыйЗаголовок"), 0);
+    EXPECT_EQ(LastDataOf(kPrintSetupCommand), "1" + Cp1251(u"ТОО Ромашка"));
+}
+
+TEST_F(Methods, SubtotalWithThePriceAsDiscountAndCancel)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"Пароль", HostValue::Text(u"6284"));
+    ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
+    host->Set(u"Цена", HostValue::Real(80));
+    host->Set(u"Количество", HostValue::Real(1));
+    host->Set(u"СтрокаДляПечати", HostValue::Text(u"Tea"));
+    ASSERT_EQ(host->Call(u"Продажа"), 0);
+    host->Set(u"Цена", HostValue::Real(0));
+    EXPECT_EQ(host->Call(u"ПодытогЧека"), 0);
+    EXPECT_EQ(LastDataOf(kSubtotalCommand), "0");
+    EXPECT_DOUBLE_EQ(host->Get(u"Сумма1").real, 80);
+    host->Set(u"Цена", HostValue::Real(5));
+    host->Call(u"CheckSubTotal");
+    EXPECT_EQ(LastDataOf(kSubtotalCommand), "11;5.00");
+    EXPECT_EQ(host->Call(u"АннулироватьЧек"), 0);
+    EXPECT_EQ(host->Call(u"GetFiscalTransactionsStatus"), 0);
+    EXPECT_EQ(host->Get(u"OpenCheck").integer, 0);
+}
+
+}  // namespace
