@@ -82,4 +82,38 @@ TEST(Tables, SizesAndEnds)
     EXPECT_EQ(std::u16string(MethodRows()[40].names.russian), u"РасширеннаяЗагрузкаГрафики");
 }
 
+TEST(Tables, RowsOfEachKind)
+{
+    const struct {
+        std::size_t index;
+        std::u16string english, russian;
+        VARTYPE type;
+        bool writable, bound;
+    } rows[] = {
+        {1, u"BatteryVoltage", u"НапряжениеНаБатарейке", VT_R8, false, false},
+        {3, u"Change", u"Сдача", VT_R8, false, true},
+        {25, u"CutType", u"ТипОтрезки", VT_BOOL, true, false},
+        {26, u"DataBlock", u"БлокДанных", VT_BSTR, false, false},
+        {54, u"ECRFlags", u"ФлагиККМ", VT_BSTR, false, true},
+        {171, u"ReportType", u"ТипОчета", VT_BOOL, true, true},
+        {172, u"ResultCode", u"КодОшибки", VT_I4, false, true},
+        {204, u"Summ1SymbolNumber", u"КоличествоСимволовСуммы-НаличныхПД", VT_I4, true, false},
+        {252, u"Tax2RateOffSet", u"СмещениеСтавкиНалогаАПД", VT_I4, true, false},
+        {331, u"PortLocked", u"ПортЗаблокирован", VT_BOOL, false, false},
+        {340, u"OpenCheck", u"ЧекОткрыт", VT_BOOL, false, true},
+        {346, u"StringNumber", u"НомерСтроки", VT_I4, true, true},
+    };
+    for (const auto& row : rows) {
+        const PropertyRow& actual = PropertyRows()[row.index];
+        EXPECT_EQ(actual.names.english, row.english) << row.index;
+        EXPECT_EQ(actual.names.russian, row.russian) << row.index;
+        EXPECT_EQ(actual.type, row.type) << row.index;
+        EXPECT_EQ(actual.writable, row.writable) << row.index;
+        EXPECT_EQ(actual.bind != nullptr, row.bound) << row.index;
+    }
+    std::size_t bound = 0;
+    for (const PropertyRow& row : PropertyRows()) bound += row.bind != nullptr;
+    EXPECT_EQ(bound, 67u);
+}
+
 }  // namespace
