@@ -39,29 +39,25 @@ protected:
         for (; *name; ++name) text.push_back(static_cast<char>(*name));
         return text;
     }
-    static VARIANT Int(LONG v)
+    template <typename Fill> static VARIANT Make(VARTYPE type, Fill fill)
     {
         VARIANT value;
         VariantInit(&value);
-        value.vt = VT_I4;
-        value.lVal = v;
+        value.vt = type;
+        fill(value);
         return value;
+    }
+    static VARIANT Int(LONG v)
+    {
+        return Make(VT_I4, [&](VARIANT& x) { x.lVal = v; });
     }
     static VARIANT Real(double v)
     {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_R8;
-        value.dblVal = v;
-        return value;
+        return Make(VT_R8, [&](VARIANT& x) { x.dblVal = v; });
     }
     static VARIANT Bstr(const std::u16string& v)
     {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_BSTR;
-        value.bstrVal = AllocBstr(v);
-        return value;
+        return Make(VT_BSTR, [&](VARIANT& x) { x.bstrVal = AllocBstr(v); });
     }
     static std::u16string TakeText(VARIANT value)
     {
