@@ -62,4 +62,32 @@ TEST_F(Methods, SubtotalWithThePriceAsDiscountAndCancel)
     EXPECT_EQ(host->Get(u"OpenCheck").integer, 0);
 }
 
+// The report type picks the full or the short report; the ranges come from their properties.
+TEST_F(Methods, FiscalMemoryReportsByDatesAndByShifts)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"Пароль", HostValue::Text(u"1234"));
+    host->Set(u"ДатаПервойСмены", HostValue::Text(u"010126"));
+    host->Set(u"ДатаПоследнейСмены", HostValue::Text(u"310126"));
+    host->Set(u"НомерПервойСмены", HostValue::Int(3));
+    host->Set(u"НомерПоследнейСмены", HostValue::Int(17));
+    const struct {
+        int reportType;
+        const char16_t* method;
+        uint8_t command;
+        std::string data;
+    } cases[] = {
+        {1, u"ФискальныйОтчётПоДиапазонуДат", 0x5E, "1234,010126,310126"},
+        {0, u"ФискальныйОтчётПоДиапазонуДат", 0x4F, "1234,010126,310126"},
+        {1, u"ФискальныйОтчётПоДиапазонуСмен", 0x49, "1234,3,17"},
+        {0, u"ФискальныйОтчётПоДиапазонуСмен", 0x5F, "1234,3,17"},
+    };
+    for (const auto& c : cases) {
+        host->Set(u"ТипОчета", HostValue::Int(c.reportType));
+        host->Call(c.method);
+        EXPECT_EQ(RequestCommands().back(), c.command);
+        EXPECT_EQ(LastDataOf(c.command), c.data);
+    }
+}
+
 }  // namespace
