@@ -62,6 +62,33 @@ TEST_F(Methods, SubtotalWithThePriceAsDiscountAndCancel)
     EXPECT_EQ(host->Get(u"OpenCheck").integer, 0);
 }
 
+TEST_F(Methods, TheDaysSumsByPaymentTypeAndByTaxGroup)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"Пароль", HostValue::Text(u"6284"));
+    ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
+    host->Set(u"Налог2", HostValue::Real(12));
+    host->Set(u"Цена", HostValue::Real(80));
+    host->Set(u"Количество", HostValue::Real(1));
+    host->Set(u"СтрокаДляПечати", HostValue::Text(u"Tea"));
+    ASSERT_EQ(host->Call(u"Продажа"), 0);
+    host->Set(u"ТипОплаты", HostValue::Text(u"C"));
+    ASSERT_EQ(host->Call(u"ЗакрытьЧек", {HostValue::Text(u""), HostValue::Real(80)}), 0);
+    // Paid by card, the third payment type; sold in group Б.
+    EXPECT_EQ(host->Call(u"ПолучитьСуммуПлатежей"), 0);
+    const double payments[] = {0, 0, 80, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const std::u16string name = u"Summ" + std::u16string(1, static_cast<char16_t>(u'1' + i));
+        EXPECT_DOUBLE_EQ(host->Get(name).real, payments[i]) << i + 1;
+    }
+    EXPECT_EQ(host->Call(u"СуммаНакоплений"), 0);
+    const double taxes[] = {0, 80, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        const std::u16string name = u"Tax" + std::u16string(1, static_cast<char16_t>(u'1' + i));
+        EXPECT_DOUBLE_EQ(host->Get(name).real, taxes[i]) << i + 1;
+    }
+}
+
 // The report type picks the full or the short report; the ranges come from their properties.
 TEST_F(Methods, FiscalMemoryReportsByDatesAndByShifts)
 {
