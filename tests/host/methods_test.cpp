@@ -89,6 +89,33 @@ TEST_F(Methods, TheDaysSumsByPaymentTypeAndByTaxGroup)
     }
 }
 
+// Each report method and the commands it sends, in order.
+TEST_F(Methods, ShiftReports)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    const struct {
+        const char16_t* method;
+        std::vector<uint8_t> commands;
+        std::vector<std::string> data;
+    } cases[] = {
+        {u"СнятьОтчётБезГашения", {0x45}, {"3"}},
+        {u"СнятьОтчётПоНалогам", {0x45}, {"3"}},
+        {u"СнятьОтчётПоОтделам", {0x42}, {""}},
+        {u"ПечатьОПЕРАЦИОННЫХРЕГИСТРОВ", {0x69}, {""}},
+        {u"ЗапросДампа", {0x47}, {""}},
+        {u"ТестовыйПрогон", {0x47}, {""}},
+        {u"СнятьОтчётСГашением", {0x78, 0x78, 0x45}, {"PL", "E", "1"}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = emulator.Requests().size();
+        EXPECT_EQ(host->Call(c.method), 0);
+        const auto commands = RequestCommands();
+        const auto data = RequestData();
+        EXPECT_EQ(std::vector<uint8_t>(commands.begin() + before, commands.end()), c.commands);
+        EXPECT_EQ(std::vector<std::string>(data.begin() + before, data.end()), c.data);
+    }
+}
+
 // The report type picks the full or the short report; the ranges come from their properties.
 TEST_F(Methods, FiscalMemoryReportsByDatesAndByShifts)
 {
