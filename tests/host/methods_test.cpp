@@ -116,6 +116,16 @@ TEST_F(Methods, ShiftReports)
     }
 }
 
+TEST_F(Methods, AJournalThePrinterDidNotPrintIsNotCleared)
+{
+    ASSERT_EQ(Connect(*host), 0);
+    emulator.SetPaperOut(true);
+    const std::size_t before = emulator.Requests().size();
+    EXPECT_EQ(host->Call(u"PrintReportWithCleaning"), 508);
+    const auto data = RequestData();
+    EXPECT_EQ(std::vector<std::string>(data.begin() + before, data.end()), std::vector<std::string>{"PL"});
+}
+
 // The report type picks the full or the short report; the ranges come from their properties.
 TEST_F(Methods, FiscalMemoryReportsByDatesAndByShifts)
 {
