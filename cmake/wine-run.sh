@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a Windows program under 64-bit Wine with a private prefix in the build folder.
+# Runs a Windows program under Wine (a 64-bit prefix; 32-bit programs run through wine32)
+# with a private prefix in the build folder.
 #   wine-run.sh WINE_DIR PROGRAM [ARGS...]   (CMAKE_CROSSCOMPILING_EMULATOR)
 #   wine-run.sh WINE_DIR --check             (make the prefix, fail loudly if Wine cannot start)
 #   wine-run.sh WINE_DIR --stop              (end this prefix's Wine session now)
@@ -17,8 +18,6 @@ wine_dir=$(cd "$wine_dir" && pwd)
 wine=$(command -v wine64 2>/dev/null || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || die "wine64 is not installed (apt-get install wine64)"
-# A 32-bit program runs in the same prefix through the 32-bit loader (package wine32).
-[ -z "${FISCAL_WINE_LOADER:-}" ] || wine=$FISCAL_WINE_LOADER
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver 2>/dev/null) || die "wineserver is not installed"
 
