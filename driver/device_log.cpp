@@ -43,6 +43,11 @@ std::string SafeLogNamePart(const std::string& namePart)
     return safe;
 }
 
+std::string DeviceLogPath(const std::string& namePart, const std::string& date)
+{
+    return DeviceLogDirectory() + SafeLogNamePart(namePart) + "_" + date + ".log";
+}
+
 bool WriteDeviceLog(std::string namePart, std::string message)
 {
     try {
@@ -53,7 +58,7 @@ bool WriteDeviceLog(std::string namePart, std::string message)
         const std::string folder = DeviceLogDirectory();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        const std::string path = folder + SafeLogNamePart(namePart) + "_" + DateStamp() + ".log";
+        const std::string path = DeviceLogPath(namePart, DateStamp());
         if (FILE* file = std::fopen(path.c_str(), kAppendMode)) {
             std::fwrite(line.data(), 1, line.size(), file);
             std::fputs(kLineEnd, file);

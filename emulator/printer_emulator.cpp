@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "hex_dump.h"
+#include "line_speed.h"
 #include "pty_pair.h"
 
 namespace emu {
@@ -157,6 +158,8 @@ void PrinterEmulator::ResetSequence()
     session_.ResetSequence();
 }
 
+void PrinterEmulator::AnswerOnlyAt(int baud) { onlySpeed_ = baud; }
+
 void PrinterEmulator::Run()
 {
     while (!stopping_) {
@@ -198,6 +201,12 @@ PrinterEmulator::Outcome PrinterEmulator::ReceiveAvailable()
     char buffer[512];
     const ssize_t n = ::read(pty_->Master(), buffer, sizeof buffer);
     if (n <= 0) return Outcome::kDone;
+    if (const int only = onlySpeed_; only != 0) {
+        if (const int speed = HostLineSpeed(pty_->Master()); speed != only) {
+            Log("-- " + std::to_string(n) + " bytes lost at " + std::to_string(speed) + " bit/s");
+            return Outcome::kDone;
+        }
+    }
     std::vector<ExchangeRecord> records;
     {
         std::lock_guard lock(mutex_);

@@ -74,6 +74,9 @@ public:
     void SetSecondsSinceShiftStart(int seconds);
     // Forgets the last SEQ, as a printer that was switched off and on.
     void ResetSequence();
+    // Hears the host only at this line speed (bits per second), as a printer set to one rate:
+    // what arrives at any other speed is lost. 0, the default, hears every speed.
+    void AnswerOnlyAt(int baud);
 
 private:
     template <class Fn> void WithFaults(Fn&& fn)
@@ -100,6 +103,7 @@ private:
     UniqueFd wakeRead_;
     UniqueFd wakeWrite_;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> onlySpeed_{0};
     std::thread worker_;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+// The forms driven offscreen against emulators linked as COM ports of a test's own folder.
+#include "dialog_seam.h"
+#include "printer_emulator.h"
+
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts an emulator linked as COM<number>; baud 0 answers at every speed.
+    emu::PrinterEmulator& LinkEmulator(int number, int onlyBaud = 0);
+    // A COM<number> link to nothing: the port cannot be opened.
+    void LinkDeadPort(int number);
+
+    // Command bytes the emulator of COM<number> received, in order.
+    std::vector<uint8_t> Commands(int number) const;
+    // Data bytes of each request frame (between CMD and 0x05).
+    std::vector<std::string> RequestData(int number) const;
+
+    // Saves the widget as <build>/screenshots/<name>.png.
+    static void SaveScreenshot(QWidget* widget, const QString& name);
+
+    template <class T> static T* Find(QWidget* form, const char* name)
+    {
+        T* found = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::vector<BoxRequest> boxes;
+    std::vector<QString> Texts() const;
+    int beeps = 0;
+    std::filesystem::path folder;
+    std::filesystem::path ports;
+    std::map<int, std::unique_ptr<emu::PrinterEmulator>> emulators;
+
+private:
+    BoxHandler previousBoxes;
+};

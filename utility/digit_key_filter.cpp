@@ -1,0 +1,31 @@
+#include "digit_key_filter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <utility>
+
+namespace {
+
+std::function<void()>& CurrentBeep()
+{
+    static std::function<void()> beep;
+    return beep;
+}
+
+}  // namespace
+
+std::function<void()> SetKeyBeep(std::function<void()> beep) { return std::exchange(CurrentBeep(), std::move(beep)); }
+
+bool DropNonDigitKey(const QKeyEvent& key)
+{
+    // Keys that type nothing (arrows, Delete, Home...) never reach a key-press filter of a
+    // character: they pass. Control characters other than backspace are dropped.
+    const QString text = key.text();
+    if (text.isEmpty() || key.key() == Qt::Key_Delete) return false;
+    if (text.size() == 1 && (text.at(0) == QChar(8) || (text.at(0) >= u'0' && text.at(0) <= u'9'))) return false;
+    if (CurrentBeep())
+        CurrentBeep()();
+    else
+        QApplication::beep();
+    return true;
+}

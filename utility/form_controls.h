@@ -1,0 +1,41 @@
+#pragma once
+// Builders of the forms' controls. Each control carries its name from the form's design as its
+// object name, so the code and the tests find it by that name.
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption);
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);
+// maxLength 0 leaves the edit's own limit.
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int maxLength = 0);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
+QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption);
+// An editable drop-down or a drop-down list, no item selected.
+QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& items, bool editable);
+QDateTimeEdit* MakeDatePicker(QWidget* parent, const QString& name);
+QDateTimeEdit* MakeTimePicker(QWidget* parent, const QString& name);
+// A multi-line text with both scroll bars and no wrapping.
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name);
+
+// The two-column grid of a page or group: captions left, controls right (made on first use).
+QGridLayout* GridOf(QWidget* container);
+// Appends a row: the caption (a plain label, when not empty) and the control.
+void AddRow(QWidget* container, const QString& caption, QWidget* control);
+// Appends a control across both columns.
+void AddWide(QWidget* container, QWidget* control);
+
+// The eight line speeds of the speed lists.
+QStringList BaudRateItems();

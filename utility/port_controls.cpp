@@ -1,0 +1,77 @@
+#include "port_controls.h"
+
+#include "clickable_image.h"
+#include "com_port.h"
+#include "form_controls.h"
+#include "number_input.h"
+#include "platform/port_names.h"
+#include "port_list.h"
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+PortControls BuildPortControls(QWidget* container, const QString& connectButtonName)
+{
+    PortControls c;
+    c.ports = MakeList(container, QStringLiteral("ComboBox1"), {}, true);
+    c.speeds = MakeList(container, QStringLiteral("ComboBox2"), BaudRateItems(), false);
+    c.refresh = new ClickableImage(container, QStringLiteral("Image1"), QStringLiteral("Обновить список портов"));
+    c.connectButton = MakeButton(container, connectButtonName, QStringLiteral("Подключить ФР"));
+    c.disconnectButton = MakeButton(container, QStringLiteral("Button36"), QStringLiteral("Отключить ФР"));
+    c.searchButton = MakeButton(container, QStringLiteral("Button47"), QStringLiteral("Автопоиск ФР"));
+    c.printer = MakeLabel(container, QStringLiteral("lblPrinter"), QStringLiteral("___"));
+    c.firmware = MakeLabel(container, QStringLiteral("Label26"), QStringLiteral("__________"));
+    QGridLayout* grid = GridOf(container);
+    grid->addWidget(new QLabel(QStringLiteral("Порт:"), container), 0, 0);
+    grid->addWidget(c.ports, 0, 1);
+    grid->addWidget(c.refresh, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Скорость:"), container), 1, 0);
+    grid->addWidget(c.speeds, 1, 1);
+    grid->addWidget(c.connectButton, 2, 0);
+    grid->addWidget(c.disconnectButton, 2, 1);
+    grid->addWidget(c.searchButton, 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Принтер:"), container), 4, 0);
+    grid->addWidget(c.printer, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Версия прошивки:"), container), 5, 0);
+    grid->addWidget(c.firmware, 5, 1);
+    return c;
+}
+
+void FillPortList(QComboBox* ports, bool onlyCom)
+{
+    // Clearing an editable list also clears its text; the typed text is kept as it was.
+    const QString typed = ports->currentText();
+    ports->clear();
+    ports->addItems(ListComPorts(onlyCom));
+    ports->setCurrentIndex(-1);
+    if (ports->isEditable()) ports->setEditText(typed);
+}
+
+int PortNumberOf(const QComboBox* ports) { return PortNumberFromName(ToCp1251(ports->currentText())); }
+
+bool TakePortChoice(QWidget* parent, ComPort& port, const QComboBox* ports, const QComboBox* speeds)
+{
+    int baud = 0;
+    if (!TextToInt(parent, speeds->currentText(), baud)) return false;
+    port.portNumber = PortNumberOf(ports);
+    port.baudRate = baud;
+    return true;
+}
+
+void SelectSpeed(ComPort& port, QComboBox* speeds, int index)
+{
+    speeds->setCurrentIndex(index);
+    port.baudRate = speeds->itemText(index).toInt();
+}
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+SearchScope::SearchScope(QComboBox* ports) : ports(ports) { ports->setEditable(false); }
+
+SearchScope::~SearchScope() { ports->setEditable(true); }

@@ -1,0 +1,62 @@
+#pragma once
+// The port and speed controls both working forms share, and the mechanics of choosing,
+// opening and searching a port.
+#include <QString>
+
+class ClickableImage;
+class ComPort;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+struct PortControls {
+    QComboBox* ports = nullptr;   // ComboBox1
+    QComboBox* speeds = nullptr;  // ComboBox2
+    ClickableImage* refresh = nullptr;
+    QPushButton* connectButton = nullptr;
+    QPushButton* disconnectButton = nullptr;  // Button36
+    QPushButton* searchButton = nullptr;      // Button47
+    QLabel* printer = nullptr;                // lblPrinter
+    QLabel* firmware = nullptr;               // Label26
+};
+
+// Builds the controls into the container's grid; the connect button gets the given name.
+PortControls BuildPortControls(QWidget* container, const QString& connectButtonName);
+
+// Refills the port list (onlyCom: names with "COM" only). The selection and typed text are
+// not set.
+void FillPortList(QComboBox* ports, bool onlyCom);
+
+// The port number of the list's text.
+int PortNumberOf(const QComboBox* ports);
+
+// Takes port and speed from the lists into the port object; false, after a message and with
+// the port object untouched, when the speed text is not a number.
+bool TakePortChoice(QWidget* parent, ComPort& port, const QComboBox* ports, const QComboBox* speeds);
+
+// Selects item `index` of the speed list and stores its rate in the port object.
+void SelectSpeed(ComPort& port, QComboBox* speeds, int index);
+
+// The hourglass for the life of the object; put back on every exit.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A search's hold on the port list: a drop-down list (no typed text) while the search runs,
+// editable again on every exit; the hourglass likewise.
+class SearchScope {
+public:
+    explicit SearchScope(QComboBox* ports);
+    ~SearchScope();
+    SearchScope(const SearchScope&) = delete;
+    SearchScope& operator=(const SearchScope&) = delete;
+
+private:
+    BusyCursor cursor;
+    QComboBox* ports;
+};

@@ -1,0 +1,209 @@
+#pragma once
+// The service and test window: one printer driven by hand, tab by tab.
+//
+// The frame (creation, tabs, bottom panel, handler conventions, settings loading) lives in
+// tfrm_vexo_test.cpp; the connection in tfrm_vexo_test_connection.cpp; the status and log
+// tabs in tfrm_vexo_test_status.cpp. Each remaining tab has its own source file with its build
+// function, called from the constructor, and its own section below.
+#include <QDialog>
+#include <QSet>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class ClickableImage;
+class TK530KZ;
+
+class TfrmVexoTest : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmVexoTest(QWidget* owner = nullptr);
+    ~TfrmVexoTest() override;
+
+    // The form's device object; null after FormClose.
+    TK530KZ* Device() const { return device.get(); }
+    bool SettingsLoaded() const { return settingsLoaded; }
+
+public slots:
+    // ==== Frame ====
+    void FormShow();
+    void FormClose();
+    void Button49Click();
+    void Button1Click();
+    void Button2Click();
+    void Button6Click();
+    void btnLoadSetupClick();
+
+    // ==== Connection (tfrm_vexo_test_connection.cpp) ====
+    void btnFindComPortsClick();
+    void Image1Click();
+    void btnConnectClick();
+    void Button36Click();
+    void Button47Click();
+
+    // ==== Status and log (tfrm_vexo_test_status.cpp) ====
+    void btnRefreshStatusClick();
+    void Button7Click();
+    void PageControl1Change();
+
+    // ==== Operators and sections, first tab (tfrm_vexo_test_operators.cpp) ====
+
+    // ==== Reports tab (tfrm_vexo_test_reports.cpp) ====
+
+    // ==== Receipts tab (tfrm_vexo_test_receipts.cpp) ====
+
+    // ==== Receipt layout and print options, receipts tab (tfrm_vexo_test_layout.cpp) ====
+
+    // ==== Extras tab (tfrm_vexo_test_extras.cpp) ====
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- Frame ----
+    void FormCreate();
+    void BuildTabs();
+    void BuildBottomPanel();
+    void BuildSettingsTab();
+    void BuildStatusTab();
+    void BuildLogTab();
+    // The controls that btnLoadSetupClick fills, in their groups on their tabs.
+    void BuildLoadedControls();
+
+    // Handler conventions. Error box: on failure the last error text in the error box; the
+    // status tab is redrawn either way.
+    void ReportWithErrorBox(bool ok);
+    // Fixed text: on failure ShowMessage(text); the status tab is redrawn when asked.
+    void ReportWithFixedText(bool ok, const QString& text, bool refreshStatus);
+    // Numbers typed into an edit, read at the click; false after a message when the text
+    // does not convert (the handler then sends nothing).
+    bool IntOf(const QLineEdit* edit, int& value);
+    bool FloatOf(const QLineEdit* edit, double& value);
+    // The digit key filter (backspace and '0'..'9' only) on an edit.
+    void UseDigitKeyFilter(QWidget* edit);
+    // True when the key was dropped.
+    bool meSWDIKeyPress(QObject* sender, QKeyEvent* key);
+    // The controls that follow the port: enabled := the port is open.
+    void EnableByPortState();
+
+    // ---- Connection ----
+    void BuildConnectionControls();
+    void SearchPorts();
+
+    // ---- Per-tab build functions, each in its tab's source file ----
+    void BuildOperatorsGroup();
+    void BuildReportsTab();
+    void BuildReceiptsTab();
+    void BuildLayoutOptions();
+    void BuildExtrasTab();
+
+    std::unique_ptr<TK530KZ> device;
+    bool settingsLoaded = false;
+    // The automatic search runs; a close asked for meanwhile waits for its end.
+    bool searching = false;
+    bool closePending = false;
+    QSet<QObject*> digitKeyEdits;
+
+    // ---- Frame controls ----
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* tshReports = nullptr;
+    QWidget* tshChecks = nullptr;
+    QWidget* tshAddSetup = nullptr;
+    QWidget* tshStatus = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button49 = nullptr;
+    QPushButton* btnLoadSetup = nullptr;
+
+    // ---- Connection controls (first tab) ----
+    QGroupBox* ConnectionGroup = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    ClickableImage* Image1 = nullptr;
+    QPushButton* btnConnect = nullptr;
+    QPushButton* Button36 = nullptr;
+    QPushButton* Button47 = nullptr;
+    QPushButton* btnFindComPorts = nullptr;
+    QLabel* lblPrinter = nullptr;
+    QLabel* Label26 = nullptr;
+
+    // ---- Status and log ----
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* btnRefreshStatus = nullptr;
+    QPlainTextEdit* MemoLog = nullptr;
+
+    // ---- Operators and sections (first tab) ----
+    QGroupBox* GroupBox6 = nullptr;   // operator group
+    QGroupBox* GroupBox16 = nullptr;  // "Секции (Отделы)"
+
+    // ---- Reports tab ----
+    QGroupBox* GroupBox13 = nullptr;  // "Налоги"
+    QDateTimeEdit* DateTimePicker5 = nullptr;
+    QDateTimeEdit* DateTimePicker6 = nullptr;
+
+    // ---- Receipts tab ----
+    QGroupBox* GroupBox3 = nullptr;  // "Формирование чека"
+    QGroupBox* GroupBox4 = nullptr;  // "НДС"
+    QRadioButton* rbTaxA = nullptr;
+    QRadioButton* rbTaxB = nullptr;
+    QRadioButton* rbTaxC = nullptr;
+    QRadioButton* rbTaxD = nullptr;
+    QRadioButton* rbTaxE = nullptr;
+
+    // ---- Receipt layout and print options (receipts tab) ----
+    QGroupBox* LayoutGroup = nullptr;  // header, footer and print options
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QCheckBox* cbAutoCut = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    QCheckBox* cbSmallFont = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+
+    // ---- Extras tab ----
+    QGroupBox* GroupBox2 = nullptr;  // "УНП и РН"
+    QLineEdit* edtRNN = nullptr;
+    QLineEdit* edtRNM = nullptr;
+    QGroupBox* GroupBox7 = nullptr;  // "НДС"
+    QCheckBox* cbTaxA = nullptr;
+    QCheckBox* cbTaxB = nullptr;
+    QCheckBox* cbTaxC = nullptr;
+    QCheckBox* cbTaxD = nullptr;
+    QLineEdit* eTaxA = nullptr;
+    QLineEdit* eTaxB = nullptr;
+    QLineEdit* eTaxC = nullptr;
+    QLineEdit* eTaxD = nullptr;
+    QCheckBox* cbDecimal = nullptr;
+    QGroupBox* GroupBox9 = nullptr;  // "Время"
+    QDateTimeEdit* DateTimePicker3 = nullptr;
+    QDateTimeEdit* DateTimePicker4 = nullptr;
+    QGroupBox* GroupBox10 = nullptr;  // "Скорость", hidden
+    QComboBox* ComboBox3 = nullptr;
+    QGroupBox* GroupBox11 = nullptr;  // "Логотип"
+    QCheckBox* cbPrintLogo = nullptr;
+    QLineEdit* eLogHeight = nullptr;
+};
