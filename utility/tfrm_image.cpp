@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "device_text.h"
+#include "qt_text.h"
 #include "dialog_seam.h"
 #include "file_dialog_seam.h"
 #include "logo_rows.h"
@@ -113,7 +113,7 @@ void TfrmImage::ShowPicture()
     Image1->repaint();
 }
 
-void TfrmImage::ShowDeviceError() { ShowErrorBox(this, FromDeviceText(device->GetLastErrorText())); }
+void TfrmImage::ShowDeviceError() { ShowErrorBox(this, FromCp1251(device->GetLastErrorText())); }
 
 void TfrmImage::Button2Click()
 {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A driver device object talking to a fresh emulator over a pseudo-terminal that COM7 names.
@@ -16,10 +15,6 @@
 // not slept.
 class PrinterFixture : public ::testing::Test {
 protected:
-    PrinterFixture() = default;
-    // An emulator answering with the given commands (a printer with a fault of its own).
-    explicit PrinterFixture(emu::CommandTable table) : emulator(std::move(table)) {}
-
     static constexpr int kPort = 7;
 
     void SetUp() override;

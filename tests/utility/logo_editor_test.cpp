@@ -5,12 +5,11 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
-#include "box_recorder.h"
 #include "file_dialog_seam.h"
+#include "form_fixture.h"
 #include "logo_rows.h"
-#include "printer_fixture.h"
-#include "screenshot.h"
 #include "tfrm_image.h"
+#include "tk530kz.h"
 
 namespace {
 
@@ -68,12 +67,16 @@ TEST(LogoRows, ARowReadBackPaintsAllButOnesBlackWithinThePicture)
 }
 
 // The editor on a printer; files in a folder of the test's own.
-class LogoEditor : public PrinterFixture {
+class LogoEditor : public FormFixture {
 protected:
+    static constexpr int kPort = 7;
+
     void SetUp() override
     {
-        PrinterFixture::SetUp();
-        UseBuild(DriverBuild::Utility);
+        FormFixture::SetUp();
+        emulator = &LinkEmulator(kPort);
+        device = std::make_unique<TK530KZ>(DriverBuild::Utility);
+        ASSERT_TRUE(device->OpenPort(kPort, 115200));
         previousFiles = SetFileHandler([this](QWidget*, const FileRequest& request) {
             lastFileRequest = request;
             return chosenFile;
@@ -85,7 +88,8 @@ protected:
     {
         delete editor.data();
         SetFileHandler(previousFiles);
-        PrinterFixture::TearDown();
+        device.reset();
+        FormFixture::TearDown();
     }
 
     QString FilePath(const QString& name) const
@@ -108,13 +112,14 @@ protected:
     int LogoRequests() const
     {
         int count = 0;
-        for (uint8_t command : RequestCommands()) count += command == 0x73;
+        for (uint8_t command : Commands(kPort)) count += command == 0x73;
         return count;
     }
 
     int Progress() const { return editor->findChild<QProgressBar*>("ProgressBar1")->value(); }
 
-    BoxRecorder boxes;
+    emu::PrinterEmulator* emulator = nullptr;
+    std::unique_ptr<TK530KZ> device;
     QPointer<TfrmImage> editor;
     QString chosenFile;
     FileRequest lastFileRequest;
@@ -131,20 +136,20 @@ TEST_F(LogoEditor, APictureIsWrittenRowByRowReadBackAndSavedAsTheSameBitmap)
     ASSERT_EQ(editor->Picture().size(), QSize(576, 96));
     EXPECT_EQ(editor->Picture().pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(editor->Picture().pixel(1, 0), qRgb(255, 255, 255));
-    EXPECT_TRUE(SaveScreenshot(*editor, "logo_editor"));
+    SaveScreenshot(editor, "TfrmImage");
     const QImage written = editor->Picture();
 
     editor->Button1Click();
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(Progress(), 98);
-    const auto data = RequestData();
+    const auto data = RequestData(kPort);
     ASSERT_EQ(data.size(), 96u);
     EXPECT_EQ(data[0], "0," + Repeat("924924", 24));
     EXPECT_EQ(data[1], "1," + Repeat("33", 72));
     EXPECT_EQ(data[2], "2," + Repeat("cc", 72));
     EXPECT_EQ(data[95], "95," + Repeat("33", 72));
-    emulator.WithState([](emu::PrinterState& s) {
+    emulator->WithState([](emu::PrinterState& s) {
         EXPECT_EQ(s.logo.rows[0][0], 0x92);
         EXPECT_EQ(s.logo.rows[0][71], 0x24);
         EXPECT_EQ(s.logo.rows[1][0], 0x33);
@@ -155,7 +160,7 @@ TEST_F(LogoEditor, APictureIsWrittenRowByRowReadBackAndSavedAsTheSameBitmap)
     delete editor.data();
     editor = new TfrmImage(device.get());
     editor->Button3Click();
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(Progress(), 0);
     EXPECT_EQ(LogoRequests(), 96 + 96);
     EXPECT_EQ(editor->Picture(), written);
@@ -181,10 +186,10 @@ TEST_F(LogoEditor, TheNarrowEditorWritesRowsOf432Pixels)
     chosenFile = SavePattern(432, 96);
     editor->Button2Click();
     editor->Button1Click();
-    const auto data = RequestData();
+    const auto data = RequestData(kPort);
     ASSERT_EQ(data.size(), 96u);
     EXPECT_EQ(data[0], "0," + Repeat("924924", 18));
-    emulator.WithState([](emu::PrinterState& s) {
+    emulator->WithState([](emu::PrinterState& s) {
         EXPECT_EQ(s.logo.rows[0][53], 0x24);
         EXPECT_EQ(s.logo.rows[0][54], 0x00);
     });
@@ -193,11 +198,10 @@ TEST_F(LogoEditor, TheNarrowEditorWritesRowsOf432Pixels)
 TEST_F(LogoEditor, ARefusedRowStopsTheWriteShowsTheErrorAndKeepsTheWindow)
 {
     ASSERT_TRUE(device->OpenServiceInv());  // no logo while a document is open
-    const size_t before = RequestData().size();
+    const size_t before = RequestData(kPort).size();
     editor->Button1Click();
-    EXPECT_EQ(RequestData().size(), before + 1) << "no row after the refused one";
-    EXPECT_EQ(boxes.Texts(BoxKind::Error),
-              std::vector<QString>{"Команда не может быть выполнена в данном фискальном режиме!"});
+    EXPECT_EQ(RequestData(kPort).size(), before + 1) << "no row after the refused one";
+    EXPECT_EQ(Texts(), std::vector<QString>{"Команда не может быть выполнена в данном фискальном режиме!"});
     EXPECT_NE(editor->result(), QDialog::Accepted);
 }
 
@@ -206,7 +210,9 @@ TEST_F(LogoEditor, WithoutALinkWriteAndReadBackSaySo)
     device->port->Close();
     editor->Button1Click();
     editor->Button3Click();
-    EXPECT_EQ(boxes.Texts(BoxKind::Error), (std::vector<QString>{"Нет связи с ФП!", "Нет связи с ФП!"}));
+    EXPECT_EQ(Texts(), (std::vector<QString>{"Нет связи с ФП!", "Нет связи с ФП!"}));
+    EXPECT_EQ(boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes[0].caption, QString("Error"));
     EXPECT_NE(editor->result(), QDialog::Accepted);
     EXPECT_EQ(Progress(), 0);
 }
@@ -229,14 +235,14 @@ TEST_F(LogoEditor, ASmallPictureLiesOnWhiteAndAFileThatIsNoPictureChangesNothing
     text.write("not a picture");
     text.close();
     editor->Button2Click();
-    EXPECT_EQ(boxes.Texts(BoxKind::Message), std::vector<QString>{"Не удалось загрузить изображение \"notes.png\"!"});
+    EXPECT_EQ(Texts(), std::vector<QString>{"Не удалось загрузить изображение \"notes.png\"!"});
     EXPECT_EQ(editor->Picture(), before);
 
     chosenFile.clear();  // cancelled dialogs
     editor->Button2Click();
     editor->Button4Click();
     EXPECT_EQ(editor->Picture(), before);
-    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 }  // namespace
