@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -59,6 +60,10 @@ public slots:
     void PageControl1Change();
 
     // ==== Operators and sections, first tab (tfrm_vexo_test_operators.cpp) ====
+    void Button25Click();
+    void Button26Click();
+    void Button52Click();
+    void Button53Click();
 
     // ==== Reports tab (tfrm_vexo_test_reports.cpp) ====
 
@@ -157,6 +162,18 @@ private:
     // ---- Operators and sections (first tab) ----
     QGroupBox* GroupBox6 = nullptr;   // operator group
     QGroupBox* GroupBox16 = nullptr;  // "Секции (Отделы)"
+    QSpinBox* eOpCode = nullptr;      // with its up-down UpDown3
+    QLineEdit* meOpPwd = nullptr;
+    QLineEdit* MaskEdit2 = nullptr;
+    QLineEdit* MaskEdit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QSpinBox* edtDepotNum = nullptr;  // with its up-down UpDown6
+    QLineEdit* edtDepName1 = nullptr;
+    QLineEdit* edtDepName2 = nullptr;
+    QPushButton* Button52 = nullptr;
+    QPushButton* Button53 = nullptr;
 
     // ---- Reports tab ----
     QGroupBox* GroupBox13 = nullptr;  // "Налоги"
