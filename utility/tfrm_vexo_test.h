@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSet>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -68,6 +69,21 @@ public slots:
     // ==== Reports tab (tfrm_vexo_test_reports.cpp) ====
 
     // ==== Receipts tab (tfrm_vexo_test_receipts.cpp) ====
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button29Click();
+    void Button31Click();
+    void Button30Click();
+    void Button32Click();
+    void Button34Click();
+    void Button33Click();
+    void Edit6Change();
 
     // ==== Receipt layout and print options, receipts tab (tfrm_vexo_test_layout.cpp) ====
 
@@ -115,6 +131,11 @@ private:
     void BuildReceiptsTab();
     void BuildLayoutOptions();
     void BuildExtrasTab();
+
+    // ---- Receipts tab ----
+    // The letter of the selected tax group (А..Д) and payment type (P, N, C, D); empty if none.
+    std::string TaxGroupLetter() const;
+    std::string PaymentTypeLetter() const;
 
     std::unique_ptr<TK530KZ> device;
     bool settingsLoaded = false;
@@ -188,6 +209,37 @@ private:
     QRadioButton* rbTaxC = nullptr;
     QRadioButton* rbTaxD = nullptr;
     QRadioButton* rbTaxE = nullptr;
+    QSpinBox* eTillNmb = nullptr;    // with its up-down UpDown4
+    QGroupBox* GroupBox5 = nullptr;  // "Тип оплаты"
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton9 = nullptr;
+    QRadioButton* RadioButton10 = nullptr;
+    QRadioButton* RadioButton11 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QCheckBox* cbAbs = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QSpinBox* edtDep = nullptr;  // with its up-down UpDown5
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QPushButton* Button30 = nullptr;
+    QPushButton* Button32 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button19 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QGroupBox* GroupBox12 = nullptr;  // "Штрих-код"
+    QComboBox* cbBarCode = nullptr;
+    QLineEdit* edtBarCode = nullptr;
+    QPushButton* Button33 = nullptr;
 
     // ---- Receipt layout and print options (receipts tab) ----
     QGroupBox* LayoutGroup = nullptr;  // header, footer and print options
