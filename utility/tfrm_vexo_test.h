@@ -67,6 +67,22 @@ public slots:
     void Button53Click();
 
     // ==== Reports tab (tfrm_vexo_test_reports.cpp) ====
+    void Button4Click();
+    void Button5Click();
+    void Button8Click();
+    void Button9Click();
+    void Button11Click();
+    void Button21Click();
+    void Button3Click();
+    void Button28Click();
+    void Button51Click();
+    void Button10Click();
+    void Button23Click();
+    void Button27Click();
+    void btnFreeFieldsByFiscalMemoryClick();
+    void Button46Click();
+    void Button48Click();
+    void Button50Click();
 
     // ==== Receipts tab (tfrm_vexo_test_receipts.cpp) ====
     void Button13Click();
@@ -200,6 +216,22 @@ private:
     QGroupBox* GroupBox13 = nullptr;  // "Налоги"
     QDateTimeEdit* DateTimePicker5 = nullptr;
     QDateTimeEdit* DateTimePicker6 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button11 = nullptr;  // hidden
+    QPushButton* Button21 = nullptr;  // hidden
+    QPushButton* Button3 = nullptr;   // hidden
+    QPushButton* Button28 = nullptr;
+    QPushButton* Button51 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button23 = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* btnFreeFieldsByFiscalMemory = nullptr;
+    QPushButton* Button46 = nullptr;
+    QPushButton* Button48 = nullptr;
+    QPushButton* Button50 = nullptr;
 
     // ---- Receipts tab ----
     QGroupBox* GroupBox3 = nullptr;  // "Формирование чека"
