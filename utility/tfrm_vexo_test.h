@@ -102,6 +102,14 @@ public slots:
     void Edit6Change();
 
     // ==== Receipt layout and print options, receipts tab (tfrm_vexo_test_layout.cpp) ====
+    void Button22Click();
+    void cbAutoCutClick();
+    void CheckBox3Click();
+    void CheckBox11Click();
+    void cbSmallFontClick();
+    void CheckBox9Click();
+    void CheckBox2Click();
+    void CheckBox4Click();
 
     // ==== Extras tab (tfrm_vexo_test_extras.cpp) ====
 
@@ -152,6 +160,10 @@ private:
     // The letter of the selected tax group (А..Д) and payment type (P, N, C, D); empty if none.
     std::string TaxGroupLetter() const;
     std::string PaymentTypeLetter() const;
+
+    // ---- Receipt layout and print options ----
+    // PrintSetup(item, "1" or "0"); false when the exchange failed.
+    bool SendPrintOption(const char* item, bool sendOne);
 
     std::unique_ptr<TK530KZ> device;
     bool settingsLoaded = false;
@@ -284,6 +296,7 @@ private:
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
+    QPushButton* Button22 = nullptr;
 
     // ---- Extras tab ----
     QGroupBox* GroupBox2 = nullptr;  // "УНП и РН"
