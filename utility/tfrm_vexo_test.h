@@ -7,6 +7,7 @@
 // function, called from the constructor, and its own section below.
 #include <QDialog>
 #include <QSet>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,25 @@ public slots:
     void CheckBox4Click();
 
     // ==== Extras tab (tfrm_vexo_test_extras.cpp) ====
+    void Button38Click();
+    void Button24Click();
+    void Button45Click();
+    void Button40Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void CheckBox12Click();
+    void Timer1Timer();
+    void Button37Click();
+    void Button39Click();
+    void cbPrintLogoClick();
+    void Button44Click();
+    void Button35Click();
+    void SetManufacturersSerialNumberClick();
+    void btnAppPTReadClick();
+    void btnAddPTWriteClick();
+    void btnServiceClearEJClick();
+    void btnServiceClearRAMClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -164,6 +184,12 @@ private:
     // ---- Receipt layout and print options ----
     // PrintSetup(item, "1" or "0"); false when the exchange failed.
     bool SendPrintOption(const char* item, bool sendOne);
+
+    // ---- Extras tab ----
+    // The error box of a failed operation, without the status refresh.
+    void ShowErrorBoxIfFailed(bool ok);
+    // The additional payment type 1..4 of cbAddPT; false after a message when none is chosen.
+    bool AdditionalPaymentType(uint8_t& type);
 
     std::unique_ptr<TK530KZ> device;
     bool settingsLoaded = false;
@@ -320,4 +346,19 @@ private:
     QGroupBox* GroupBox11 = nullptr;  // "Логотип"
     QCheckBox* cbPrintLogo = nullptr;
     QLineEdit* eLogHeight = nullptr;
+    QPushButton* Button38 = nullptr;
+    QPushButton* Button24 = nullptr;  // hidden
+    QComboBox* cbRoud = nullptr;
+    QPushButton* Button45 = nullptr;
+    QGroupBox* GroupBox8 = nullptr;  // "Дисплей"
+    QLineEdit* eText = nullptr;
+    QCheckBox* CheckBox12 = nullptr;
+    QGroupBox* GroupBox14 = nullptr;  // "Служебный приход или расход"
+    QLineEdit* edtSumIn = nullptr;
+    QGroupBox* GroupBox15 = nullptr;  // "Установить зав. сер. Номер"
+    QLineEdit* edtManufacturersSerialNumber = nullptr;
+    QGroupBox* GroupBox17 = nullptr;  // "Дополнительный тип оплаты"
+    QComboBox* cbAddPT = nullptr;
+    QLineEdit* eAddPT = nullptr;
+    QGroupBox* GroupBox1 = nullptr;  // "Сервис (только в серв. режиме)"
 };

@@ -206,6 +206,6 @@ void TfrmVexoTest::Button48Click()
 void TfrmVexoTest::Button50Click()
 {
     int seconds = 0;
-    if (!device->SessionSec(seconds)) ShowErrorBox(this, FromCp1251(device->GetLastErrorText()));
+    ShowErrorBoxIfFailed(device->SessionSec(seconds));
     ShowMessage(this, QStringLiteral("Секунд: %1\n%2ч.").arg(seconds).arg(FloatToStrF(seconds / 3600.0, 2)));
 }
