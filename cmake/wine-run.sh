@@ -17,6 +17,8 @@ wine_dir=$(cd "$wine_dir" && pwd)
 wine=$(command -v wine64 2>/dev/null || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || die "wine64 is not installed (apt-get install wine64)"
+# A 32-bit program runs in the same prefix through the 32-bit loader (package wine32).
+[ -z "${FISCAL_WINE_LOADER:-}" ] || wine=$FISCAL_WINE_LOADER
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver 2>/dev/null) || die "wineserver is not installed"
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,9 +18,10 @@ namespace {
 struct Options {
     std::string link;
     bool quiet = false;
+    int onlyBaud = 0;  // hears the host only at this line speed; 0: any
 };
 
-void Usage() { std::cerr << "usage: fiscal-emulator [--link PATH] [--quiet]\n"; }
+void Usage() { std::cerr << "usage: fiscal-emulator [--link PATH] [--speed BAUD] [--quiet]\n"; }
 
 bool ParseOptions(int argc, char** argv, Options& options)
 {
@@ -29,6 +31,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.quiet = true;
         } else if (arg == "--link" && i + 1 < argc) {
             options.link = argv[++i];
+        } else if (arg == "--speed" && i + 1 < argc) {
+            options.onlyBaud = std::atoi(argv[++i]);
+            if (options.onlyBaud <= 0) return false;
         } else {
             return false;
         }
@@ -66,6 +71,7 @@ int main(int argc, char** argv)
     if (!options.quiet) {
         emulator.SetLogSink([](const std::string& line) { std::cout << line << std::endl; });
     }
+    emulator.AnswerOnlyAt(options.onlyBaud);
     std::string device;
     try {
         device = emulator.Start();

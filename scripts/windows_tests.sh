@@ -71,3 +71,11 @@ wine_run="$root/cmake/wine-run.sh"
 "$wine_run" "$win64/wine" --check
 trap '"$wine_run" "$win64/wine" --stop' EXIT
 ctest --test-dir "$win64" --output-on-failure -j"$jobs"
+
+if [ -x /usr/lib/wine/wine ]; then
+  echo "== 32-bit utility platform tests under Wine (32-bit programs in the same prefix)"
+  FISCAL_WINE_LOADER=/usr/lib/wine/wine "$wine_run" "$win64/wine" \
+    "$build_root/win32/tests/utility_platform/utility_platform_tests.exe"
+else
+  echo "== 32-bit utility platform tests skipped: no 32-bit Wine (package wine32)"
+fi

@@ -29,3 +29,16 @@ bool DropNonDigitKey(const QKeyEvent& key)
         QApplication::beep();
     return true;
 }
+
+KeyPressHandler::KeyPressHandler(QObject* edit, Handler handler) : QObject(edit), handler(std::move(handler)) { }
+
+void KeyPressHandler::Install(QObject* edit, Handler handler)
+{
+    edit->installEventFilter(new KeyPressHandler(edit, std::move(handler)));
+}
+
+bool KeyPressHandler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) return handler(watched, static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}

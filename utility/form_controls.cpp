@@ -10,6 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,6 +84,26 @@ QDateTimeEdit* MakeDatePicker(QWidget* parent, const QString& name)
 QDateTimeEdit* MakeTimePicker(QWidget* parent, const QString& name)
 {
     return MakePicker(parent, name, QStringLiteral("HH:mm:ss"));
+}
+
+QWidget* MakeUpDown(QWidget* parent, const QString& name, QLineEdit* associate, int minimum)
+{
+    auto* upDown = Named(new QWidget(parent), name);
+    auto* column = new QVBoxLayout(upDown);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton(upDown);
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        column->addWidget(button);
+        QObject::connect(button, &QToolButton::clicked, associate, [associate, minimum, step = step] {
+            bool ok = false;
+            const int value = associate->text().toInt(&ok);
+            associate->setText(QString::number(std::max(minimum, ok ? value + step : minimum)));
+        });
+    }
+    return upDown;
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name)

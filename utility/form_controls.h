@@ -27,6 +27,8 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& cap
 QComboBox* MakeList(QWidget* parent, const QString& name, const QStringList& items, bool editable);
 QDateTimeEdit* MakeDatePicker(QWidget* parent, const QString& name);
 QDateTimeEdit* MakeTimePicker(QWidget* parent, const QString& name);
+// Up and down arrows beside a number edit: they step its number, never below minimum.
+QWidget* MakeUpDown(QWidget* parent, const QString& name, QLineEdit* associate, int minimum);
 // A multi-line text with both scroll bars and no wrapping.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name);
 

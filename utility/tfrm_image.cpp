@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "qt_text.h"
+#include "device_error_box.h"
 #include "dialog_seam.h"
 #include "file_dialog_seam.h"
 #include "logo_rows.h"
@@ -113,8 +113,6 @@ void TfrmImage::ShowPicture()
     Image1->repaint();
 }
 
-void TfrmImage::ShowDeviceError() { ShowErrorBox(this, FromCp1251(device->GetLastErrorText())); }
-
 void TfrmImage::Button2Click()
 {
     const QString file = AskOpenFileName(this, PictureFilter());
@@ -144,7 +142,7 @@ void TfrmImage::Button1Click()
     ProgressBar1->setValue(0);
     if (!WriteRows()) {
         // The window stays open, so the logo can be written again.
-        ShowDeviceError();
+        ShowDeviceError(this, *device);
         return;
     }
     accept();
@@ -156,7 +154,7 @@ bool TfrmImage::ReadRows()
         std::string pixels;
         try {
             if (!device->getGraphicLogo(i, pixels) || device->GetErrorCode() != 0) {
-                ShowDeviceError();
+                ShowDeviceError(this, *device);
                 return false;
             }
         } catch (const std::invalid_argument&) {

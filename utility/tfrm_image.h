@@ -32,7 +32,6 @@ private:
     void ShowPicture();
     bool WriteRows();
     bool ReadRows();
-    void ShowDeviceError();
 
     TK530KZ* device;
     QImage picture;

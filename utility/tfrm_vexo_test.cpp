@@ -1,5 +1,6 @@
 #include "tfrm_vexo_test.h"
 
+#include "device_error_box.h"
 #include "dialog_seam.h"
 #include "digit_key_filter.h"
 #include "form_controls.h"
@@ -260,7 +261,7 @@ void TfrmVexoTest::Button6Click()
 
 void TfrmVexoTest::ReportWithErrorBox(bool ok)
 {
-    if (!ok) ShowErrorBox(this, FromCp1251(device->GetLastErrorText()));
+    if (!ok) ShowDeviceError(this, *device);
     btnRefreshStatusClick();
 }
 
@@ -276,18 +277,10 @@ bool TfrmVexoTest::FloatOf(const QLineEdit* edit, double& value) { return TextTo
 
 void TfrmVexoTest::UseDigitKeyFilter(QWidget* edit)
 {
-    digitKeyEdits.insert(edit);
-    edit->installEventFilter(this);
+    KeyPressHandler::Install(edit, [this](QObject* sender, QKeyEvent* key) { return meSWDIKeyPress(sender, key); });
 }
 
 bool TfrmVexoTest::meSWDIKeyPress(QObject*, QKeyEvent* key) { return DropNonDigitKey(*key); }
-
-bool TfrmVexoTest::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && digitKeyEdits.contains(watched))
-        return meSWDIKeyPress(watched, static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
-}
 
 void TfrmVexoTest::EnableByPortState()
 {

@@ -6,7 +6,6 @@
 // tabs in tfrm_vexo_test_status.cpp. Each remaining tab has its own source file with its build
 // function, called from the constructor, and its own section below.
 #include <QDialog>
-#include <QSet>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -136,7 +135,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- Frame ----
@@ -196,7 +194,6 @@ private:
     // The automatic search runs; a close asked for meanwhile waits for its end.
     bool searching = false;
     bool closePending = false;
-    QSet<QObject*> digitKeyEdits;
 
     // ---- Frame controls ----
     QTabWidget* PageControl1 = nullptr;

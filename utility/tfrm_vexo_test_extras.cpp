@@ -2,6 +2,7 @@
 // (2,1), GroupBox11 (3,1); Button38 goes to (0,0), GroupBox8 to (0,1), the later groups to column 2).
 #include "tfrm_vexo_test.h"
 
+#include "device_error_box.h"
 #include "dialog_seam.h"
 #include "float_text.h"
 #include "form_controls.h"
@@ -132,7 +133,7 @@ void TfrmVexoTest::BuildExtrasTab()
 
 void TfrmVexoTest::ShowErrorBoxIfFailed(bool ok)
 {
-    if (!ok) ShowErrorBox(this, FromCp1251(device->GetLastErrorText()));
+    if (!ok) ShowDeviceError(this, *device);
 }
 
 void TfrmVexoTest::Button38Click()

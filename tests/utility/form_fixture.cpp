@@ -2,7 +2,10 @@
 
 #include "digit_key_filter.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <cstdlib>
 
@@ -79,6 +82,18 @@ std::vector<QString> FormFixture::Texts() const
     std::vector<QString> texts;
     for (const auto& box : boxes) texts.push_back(box.text);
     return texts;
+}
+
+void FormFixture::Connect(QWidget* form, const char* connectButton, const QString& port, const QString& speed)
+{
+    Find<QComboBox>(form, "ComboBox1")->setEditText(port);
+    Find<QComboBox>(form, "ComboBox2")->setCurrentText(speed);
+    Find<QPushButton>(form, connectButton)->click();
+}
+
+QStringList FormFixture::MemoLines(QWidget* form, const char* memo)
+{
+    return Find<QPlainTextEdit>(form, memo)->toPlainText().split(QLatin1Char('\n'));
 }
 
 void FormFixture::SaveScreenshot(QWidget* widget, const QString& name)

@@ -4,6 +4,7 @@
 #include "printer_emulator.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,11 @@ protected:
     std::vector<uint8_t> Commands(int number) const;
     // Data bytes of each request frame (between CMD and 0x05).
     std::vector<std::string> RequestData(int number) const;
+
+    // Picks port and speed texts and clicks the form's connect button.
+    static void Connect(QWidget* form, const char* connectButton, const QString& port, const QString& speed);
+    // The lines of a plain-text memo.
+    static QStringList MemoLines(QWidget* form, const char* memo);
 
     // Saves the widget as <build>/screenshots/<name>.png.
     static void SaveScreenshot(QWidget* widget, const QString& name);

@@ -23,8 +23,11 @@ std::vector<std::string> ListPortDevices(PortDeviceSource& source, bool onlyCom)
     try {
         for (PortDeviceClass deviceClass : {PortDeviceClass::MultiportSerial, PortDeviceClass::Ports}) {
             std::string name;
-            for (int index = 0; source.DeviceName(deviceClass, index, name); ++index)
+            for (int index = 0; source.DeviceName(deviceClass, index, name); ++index) {
+                // A device without a readable name could not be chosen by it.
+                if (name.empty()) continue;
                 if (!onlyCom || Upper(name).find("COM") != std::string::npos) names.push_back(name);
+            }
         }
     } catch (const std::exception&) {
         // A failing listing keeps what it had.

@@ -11,12 +11,13 @@ enum class PortDeviceClass { MultiportSerial, Ports };
 class PortDeviceSource {
 public:
     virtual ~PortDeviceSource() = default;
-    // The name of device `index` (0, 1, ...) of the class; false past the last device.
+    // The name of device `index` (0, 1, ...) of the class, empty when it has none; false past
+    // the last device.
     virtual bool DeviceName(PortDeviceClass deviceClass, int index, std::string& name) = 0;
 };
 
 // The names of both classes in order. With onlyCom, a name is kept only when its upper-case
-// form contains "COM". A failure of the source ends the listing; the names so far stay.
+// form contains "COM"; nameless devices are left out. A failure of the source ends the listing; the names so far stay.
 std::vector<std::string> ListPortDevices(PortDeviceSource& source, bool onlyCom);
 
 // The port number a name stands for: the digits right after the last "COM" (any case), so

@@ -1,0 +1,10 @@
+#include "device_error_box.h"
+
+#include "dialog_seam.h"
+#include "qt_text.h"
+#include "tk530kz.h"
+
+void ShowDeviceError(QWidget* parent, TK530KZ& device, const QString& suffix)
+{
+    ShowErrorBox(parent, FromCp1251(device.GetLastErrorText()) + suffix);
+}

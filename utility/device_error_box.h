@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+class TK530KZ;
+
+// The error box of the forms: the device's last error text (plus suffix), caption "Error".
+void ShowDeviceError(QWidget* parent, TK530KZ& device, const QString& suffix = QString());
