@@ -26,6 +26,12 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
+template <class Operation> bool UnderHourglass(Operation operation)
+{
+    const Hourglass busy;
+    return operation();
+}
+
 std::string DdMmYy(const QDateTimeEdit* picker) { return ToCp1251(picker->date().toString(QStringLiteral("ddMMyy"))); }
 
 }  // namespace
@@ -87,12 +93,7 @@ void TfrmVexoTest::Button5Click()
 {
     // Journal print, journal clear, Z report, stopping at the first step that failed: a journal
     // the printer did not print must not be cleared and lost.
-    bool ok = false;
-    {
-        const Hourglass busy;
-        ok = device->ZReportSequence();
-    }
-    ReportWithErrorBox(ok);
+    ReportWithErrorBox(UnderHourglass([this] { return device->ZReportSequence(); }));
 }
 
 void TfrmVexoTest::Button8Click() { ReportWithErrorBox(device->OperatorReport()); }
@@ -103,22 +104,12 @@ void TfrmVexoTest::Button11Click() { ReportWithErrorBox(device->ReportByArticle(
 
 void TfrmVexoTest::Button21Click()
 {
-    bool ok = false;
-    {
-        const Hourglass busy;
-        ok = device->PrintEJ();
-    }
-    ReportWithErrorBox(ok);
+    ReportWithErrorBox(UnderHourglass([this] { return device->PrintEJ(); }));
 }
 
 void TfrmVexoTest::Button3Click()
 {
-    bool ok = false;
-    {
-        const Hourglass busy;
-        ok = device->EJ("E");
-    }
-    ReportWithErrorBox(ok);
+    ReportWithErrorBox(UnderHourglass([this] { return device->EJ("E"); }));
 }
 
 void TfrmVexoTest::Button28Click()
