@@ -3,7 +3,9 @@
 
 #include "journal_print_refusal.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QPushButton>
 #include <chrono>
 
 namespace {
@@ -68,6 +70,22 @@ TEST_F(ReportsTabWithoutJournalPrint, AJournalThatWasNotPrintedIsNeitherClearedN
         EXPECT_TRUE(s.shift.start.has_value());
         EXPECT_TRUE(s.fiscalMemory.records.empty());
     });
+}
+
+TEST_F(ReportsTab, TheHiddenJournalButtonsPrintAndClearUnderTheHourglass)
+{
+    SellOnce(*form->Device());
+    EXPECT_FALSE(Get<QPushButton>("Button21")->isVisible());
+    EXPECT_FALSE(Get<QPushButton>("Button3")->isVisible());
+    EXPECT_FALSE(Get<QPushButton>("Button11")->isVisible());
+    const size_t mark = Mark();
+    Click("Button3");  // not printed yet: the printer refuses to clear
+    Click("Button21");
+    Click("Button3");
+    EXPECT_EQ(DataSince(mark), (std::vector<std::string>{"E", "PL", "E"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(boxes.empty()) << "the journal command succeeds on any reply";
+    State([](emu::PrinterState& s) { EXPECT_TRUE(s.journal.lines.empty()); });
 }
 
 TEST_F(ReportsTab, TheTaxRateReportGoesWithBothDatesAsDdMmYy)
