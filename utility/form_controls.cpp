@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +33,21 @@ QDateTimeEdit* MakePicker(QWidget* parent, const QString& name, const QString& f
 }
 
 }  // namespace
+
+QTabWidget* MakePageControl(QWidget* form)
+{
+    auto* column = new QVBoxLayout(form);
+    auto* pages = Named(new QTabWidget(form), QStringLiteral("PageControl1"));
+    column->addWidget(pages, 1);
+    return pages;
+}
+
+QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption)
+{
+    auto* page = Named(new QWidget(pages), name);
+    pages->addTab(page, caption);
+    return page;
+}
 
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption)
 {

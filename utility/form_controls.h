@@ -14,8 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QWidget;
 
+// The form's page control, filling the form's column above what follows.
+QTabWidget* MakePageControl(QWidget* form);
+// Appends a page with its tab caption.
+QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption);
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);

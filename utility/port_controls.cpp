@@ -14,31 +14,29 @@
 #include <QLabel>
 #include <QPushButton>
 
-PortControls BuildPortControls(QWidget* container, const QString& connectButtonName)
+void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c)
 {
-    PortControls c;
-    c.ports = MakeList(container, QStringLiteral("ComboBox1"), {}, true);
-    c.speeds = MakeList(container, QStringLiteral("ComboBox2"), BaudRateItems(), false);
-    c.refresh = new ClickableImage(container, QStringLiteral("Image1"), QStringLiteral("Обновить список портов"));
+    c.ComboBox1 = MakeList(container, QStringLiteral("ComboBox1"), {}, true);
+    c.ComboBox2 = MakeList(container, QStringLiteral("ComboBox2"), BaudRateItems(), false);
+    c.Image1 = new ClickableImage(container, QStringLiteral("Image1"), QStringLiteral("Обновить список портов"));
     c.connectButton = MakeButton(container, connectButtonName, QStringLiteral("Подключить ФР"));
-    c.disconnectButton = MakeButton(container, QStringLiteral("Button36"), QStringLiteral("Отключить ФР"));
-    c.searchButton = MakeButton(container, QStringLiteral("Button47"), QStringLiteral("Автопоиск ФР"));
-    c.printer = MakeLabel(container, QStringLiteral("lblPrinter"), QStringLiteral("___"));
-    c.firmware = MakeLabel(container, QStringLiteral("Label26"), QStringLiteral("__________"));
+    c.Button36 = MakeButton(container, QStringLiteral("Button36"), QStringLiteral("Отключить ФР"));
+    c.Button47 = MakeButton(container, QStringLiteral("Button47"), QStringLiteral("Автопоиск ФР"));
+    c.lblPrinter = MakeLabel(container, QStringLiteral("lblPrinter"), QStringLiteral("___"));
+    c.Label26 = MakeLabel(container, QStringLiteral("Label26"), QStringLiteral("__________"));
     QGridLayout* grid = GridOf(container);
     grid->addWidget(new QLabel(QStringLiteral("Порт:"), container), 0, 0);
-    grid->addWidget(c.ports, 0, 1);
-    grid->addWidget(c.refresh, 0, 2);
+    grid->addWidget(c.ComboBox1, 0, 1);
+    grid->addWidget(c.Image1, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Скорость:"), container), 1, 0);
-    grid->addWidget(c.speeds, 1, 1);
+    grid->addWidget(c.ComboBox2, 1, 1);
     grid->addWidget(c.connectButton, 2, 0);
-    grid->addWidget(c.disconnectButton, 2, 1);
-    grid->addWidget(c.searchButton, 3, 0);
+    grid->addWidget(c.Button36, 2, 1);
+    grid->addWidget(c.Button47, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("Принтер:"), container), 4, 0);
-    grid->addWidget(c.printer, 4, 1);
+    grid->addWidget(c.lblPrinter, 4, 1);
     grid->addWidget(new QLabel(QStringLiteral("Версия прошивки:"), container), 5, 0);
-    grid->addWidget(c.firmware, 5, 1);
-    return c;
+    grid->addWidget(c.Label26, 5, 1);
 }
 
 void FillPortList(QComboBox* ports, bool onlyCom)

@@ -10,19 +10,20 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+// The first tab's connection controls, by their names on both forms (each form inherits them).
 struct PortControls {
-    QComboBox* ports = nullptr;   // ComboBox1
-    QComboBox* speeds = nullptr;  // ComboBox2
-    ClickableImage* refresh = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // ports
+    QComboBox* ComboBox2 = nullptr;  // speeds
+    ClickableImage* Image1 = nullptr;
     QPushButton* connectButton = nullptr;
-    QPushButton* disconnectButton = nullptr;  // Button36
-    QPushButton* searchButton = nullptr;      // Button47
-    QLabel* printer = nullptr;                // lblPrinter
-    QLabel* firmware = nullptr;               // Label26
+    QPushButton* Button36 = nullptr;  // disconnect
+    QPushButton* Button47 = nullptr;  // automatic search
+    QLabel* lblPrinter = nullptr;
+    QLabel* Label26 = nullptr;  // firmware version
 };
 
 // Builds the controls into the container's grid; the connect button gets the given name.
-PortControls BuildPortControls(QWidget* container, const QString& connectButtonName);
+void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c);
 
 // Refills the port list (onlyCom: names with "COM" only). The selection and typed text are
 // not set.

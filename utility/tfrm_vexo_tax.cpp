@@ -69,36 +69,22 @@ TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmVexoTax"));
     setWindowTitle(QStringLiteral("Программа налогового инспектора"));
     resize(483, 379);
-    auto* column = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    column->addWidget(PageControl1, 1);
-    const struct {
-        QWidget** page;
-        const char* name;
-        QString caption;
-    } kTabs[] = {
-        {&TabSheet1, "TabSheet1", QStringLiteral("Настройки")},
-        {&TabSheet2, "TabSheet2", QStringLiteral("Фискализ./Перерег.")},
-        {&TabSheet3, "TabSheet3", QStringLiteral("Отчёты")},
-        {&TabSheet4, "TabSheet4", QStringLiteral("О программе")},
-        {&TabSheet5, "TabSheet5", QStringLiteral("Статус")},
-    };
-    for (const auto& tab : kTabs) {
-        *tab.page = new QWidget(PageControl1);
-        (*tab.page)->setObjectName(QLatin1String(tab.name));
-        PageControl1->addTab(*tab.page, tab.caption);
-    }
+    PageControl1 = MakePageControl(this);
+    TabSheet1 = AddPage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Настройки"));
+    TabSheet2 = AddPage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Фискализ./Перерег."));
+    TabSheet3 = AddPage(PageControl1, QStringLiteral("TabSheet3"), QStringLiteral("Отчёты"));
+    TabSheet4 = AddPage(PageControl1, QStringLiteral("TabSheet4"), QStringLiteral("О программе"));
+    TabSheet5 = AddPage(PageControl1, QStringLiteral("TabSheet5"), QStringLiteral("Статус"));
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* panelRow = new QHBoxLayout(Panel1);
     Button4 = MakeButton(Panel1, QStringLiteral("Button4"), QStringLiteral("Выход"));
     panelRow->addStretch();
     panelRow->addWidget(Button4);
-    column->addWidget(Panel1);
+    layout()->addWidget(Panel1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    column->addWidget(StatusBar1);
+    layout()->addWidget(StatusBar1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -119,15 +105,8 @@ TfrmVexoTax::~TfrmVexoTax() = default;
 void TfrmVexoTax::BuildSettingsTab()
 {
     auto* group = new QWidget(TabSheet1);
-    const PortControls controls = BuildPortControls(group, QStringLiteral("Button35"));
-    ComboBox1 = controls.ports;
-    ComboBox2 = controls.speeds;
-    Image1 = controls.refresh;
-    Button35 = controls.connectButton;
-    Button36 = controls.disconnectButton;
-    Button47 = controls.searchButton;
-    lblPrinter = controls.printer;
-    Label26 = controls.firmware;
+    BuildPortControls(group, QStringLiteral("Button35"), *this);
+    Button35 = connectButton;
     StringGrid1 = new QTableWidget(1, 3, TabSheet1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setHorizontalHeaderLabels({QString(), QString(), QString()});

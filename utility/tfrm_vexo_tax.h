@@ -1,10 +1,11 @@
 #pragma once
 // The tax inspector's window: connect, fiscalise or re-register, set the clock, print
 // fiscal-memory reports. Its port search lists every answering port and speed in a grid.
+#include "port_controls.h"
+
 #include <QDialog>
 #include <memory>
 
-class ClickableImage;
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
@@ -22,7 +23,7 @@ class QTabWidget;
 class QTimer;
 class TK530KZ;
 
-class TfrmVexoTax : public QDialog {
+class TfrmVexoTax : public QDialog, private PortControls {
     Q_OBJECT
 
 public:
@@ -79,17 +80,11 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-    // Settings tab.
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    ClickableImage* Image1 = nullptr;
+    // Settings tab (ComboBox1, ComboBox2, Image1, Button36, Button47, lblPrinter and Label26
+    // come with PortControls).
     QPushButton* Button35 = nullptr;
-    QPushButton* Button36 = nullptr;
-    QPushButton* Button47 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
-    QLabel* lblPrinter = nullptr;
-    QLabel* Label26 = nullptr;
 
     // Registration tab.
     QLabel* LabelNumber1 = nullptr;

@@ -42,6 +42,8 @@ TfrmVexoTest::TfrmVexoTest(QWidget* owner) : QDialog(owner)
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     BuildSettingsTab();
+    // The tabs and the operator group that talk to the printer open with a connection.
+    EnableByPortState();
     BuildLoadedControls();
     BuildStatusTab();
     BuildLogTab();
@@ -57,29 +59,13 @@ TfrmVexoTest::~TfrmVexoTest() = default;
 
 void TfrmVexoTest::BuildTabs()
 {
-    auto* column = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    column->addWidget(PageControl1, 1);
-    const struct {
-        QWidget** page;
-        const char* name;
-        QString caption;
-        bool enabled;
-    } kTabs[] = {
-        {&TabSheet1, "TabSheet1", QStringLiteral("Основные настройки"), true},
-        {&tshReports, "tshReports", QStringLiteral("Отчёты"), false},
-        {&tshChecks, "tshChecks", QStringLiteral("Чеки"), false},
-        {&tshAddSetup, "tshAddSetup", QStringLiteral("Дополнительно"), false},
-        {&tshStatus, "tshStatus", QStringLiteral("Статус"), false},
-        {&TabSheet6, "TabSheet6", QStringLiteral("Лог"), true},
-    };
-    for (const auto& tab : kTabs) {
-        *tab.page = new QWidget(PageControl1);
-        (*tab.page)->setObjectName(QLatin1String(tab.name));
-        const int index = PageControl1->addTab(*tab.page, tab.caption);
-        PageControl1->setTabEnabled(index, tab.enabled);
-    }
+    PageControl1 = MakePageControl(this);
+    TabSheet1 = AddPage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Основные настройки"));
+    tshReports = AddPage(PageControl1, QStringLiteral("tshReports"), QStringLiteral("Отчёты"));
+    tshChecks = AddPage(PageControl1, QStringLiteral("tshChecks"), QStringLiteral("Чеки"));
+    tshAddSetup = AddPage(PageControl1, QStringLiteral("tshAddSetup"), QStringLiteral("Дополнительно"));
+    tshStatus = AddPage(PageControl1, QStringLiteral("tshStatus"), QStringLiteral("Статус"));
+    TabSheet6 = AddPage(PageControl1, QStringLiteral("TabSheet6"), QStringLiteral("Лог"));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmVexoTest::PageControl1Change);
 }
 
@@ -108,7 +94,6 @@ void TfrmVexoTest::BuildSettingsTab()
     QGridLayout* grid = GridOf(TabSheet1);
     grid->addWidget(ConnectionGroup, 0, 0);
     GroupBox6 = MakeGroup(TabSheet1, QStringLiteral("GroupBox6"), QString());
-    GroupBox6->setEnabled(false);
     grid->addWidget(GroupBox6, 1, 0);
     GroupBox16 = MakeGroup(TabSheet1, QStringLiteral("GroupBox16"), QStringLiteral("Секции (Отделы)"));
     grid->addWidget(GroupBox16, 0, 1, 2, 1);

@@ -5,6 +5,8 @@
 // tfrm_vexo_test.cpp; the connection in tfrm_vexo_test_connection.cpp; the status and log
 // tabs in tfrm_vexo_test_status.cpp. Each remaining tab has its own source file with its build
 // function, called from the constructor, and its own section below.
+#include "port_controls.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <memory>
@@ -24,10 +26,9 @@ class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
-class ClickableImage;
 class TK530KZ;
 
-class TfrmVexoTest : public QDialog {
+class TfrmVexoTest : public QDialog, private PortControls {
     Q_OBJECT
 
 public:
@@ -212,17 +213,11 @@ private:
     QPushButton* Button49 = nullptr;
     QPushButton* btnLoadSetup = nullptr;
 
-    // ---- Connection controls (first tab) ----
+    // ---- Connection controls (first tab; ComboBox1, ComboBox2, Image1, Button36, Button47,
+    // lblPrinter and Label26 come with PortControls) ----
     QGroupBox* ConnectionGroup = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    ClickableImage* Image1 = nullptr;
     QPushButton* btnConnect = nullptr;
-    QPushButton* Button36 = nullptr;
-    QPushButton* Button47 = nullptr;
     QPushButton* btnFindComPorts = nullptr;
-    QLabel* lblPrinter = nullptr;
-    QLabel* Label26 = nullptr;
 
     // ---- Status and log ----
     QScrollArea* ScrollBox1 = nullptr;

@@ -18,15 +18,8 @@
 void TfrmVexoTest::BuildConnectionControls()
 {
     ConnectionGroup = MakeGroup(TabSheet1, QStringLiteral("ConnectionGroup"), QString());
-    const PortControls controls = BuildPortControls(ConnectionGroup, QStringLiteral("btnConnect"));
-    ComboBox1 = controls.ports;
-    ComboBox2 = controls.speeds;
-    Image1 = controls.refresh;
-    btnConnect = controls.connectButton;
-    Button36 = controls.disconnectButton;
-    Button47 = controls.searchButton;
-    lblPrinter = controls.printer;
-    Label26 = controls.firmware;
+    BuildPortControls(ConnectionGroup, QStringLiteral("btnConnect"), *this);
+    btnConnect = connectButton;
     btnFindComPorts = MakeButton(ConnectionGroup, QStringLiteral("btnFindComPorts"), QStringLiteral("btnFindComPorts"));
     btnFindComPorts->setVisible(false);
     btnLoadSetup = MakeButton(ConnectionGroup, QStringLiteral("btnLoadSetup"), QStringLiteral("LoadSetup"));

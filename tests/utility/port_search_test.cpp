@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -51,6 +52,19 @@ TEST_F(PortSearch, TheTestFormStopsAtTheFirstAnsweringPairAndLogsPortsThatDoNotO
     EXPECT_TRUE(form.Device()->port->open);
     EXPECT_TRUE(Find<QTabWidget>(&form, "PageControl1")->isTabEnabled(1));
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PortSearch, ClosingTheWindowBetweenTwoPortsEndsTheSearchBeforeTheDeviceGoes)
+{
+    LinkDeadPort(1);
+    LinkDeadPort(2);
+    TfrmVexoTest form;
+    form.show();
+    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    Find<QPushButton>(&form, "Button47")->click();
+    EXPECT_EQ(MemoLines(&form, "MemoLog"), QStringList{"Open't 1"});
+    EXPECT_EQ(form.Device(), nullptr);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(PortSearch, ConnectWithoutAPortRunsTheSearchFirst)

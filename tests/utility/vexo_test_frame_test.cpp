@@ -68,4 +68,21 @@ TEST_F(VexoTestFrame, ConnectEnablesTheTabsAndDisconnectDisablesThem)
     EXPECT_FALSE(form.Device()->port->open);
 }
 
+TEST_F(VexoTestFrame, TheRefreshPictureRelistsThePortsAndKeepsTheTypedText)
+{
+    LinkEmulator(2);
+    TfrmVexoTest form;
+    auto* ports = Find<QComboBox>(&form, "ComboBox1");
+    ASSERT_EQ(ports->count(), 1);
+    LinkDeadPort(11);
+    LinkEmulator(5);
+    ports->setEditText("COM9");
+    form.Image1Click();
+    ASSERT_EQ(ports->count(), 3);
+    EXPECT_EQ(ports->itemText(0), QString("COM2"));
+    EXPECT_EQ(ports->itemText(1), QString("COM5"));
+    EXPECT_EQ(ports->itemText(2), QString("COM11"));
+    EXPECT_EQ(ports->currentText(), QString("COM9"));
+}
+
 }  // namespace
