@@ -144,9 +144,10 @@ struct ReceiptLayout {
     int logoHeight = 0;  // pixel rows printed
 };
 
-// The graphic logo, one row of pixels per entry, bit 7 of a byte the leftmost pixel.
+// The graphic logo, one row of pixels per entry, bit 7 of a byte the leftmost pixel. A row is
+// as wide as the 80 mm print head, 576 dots.
 inline constexpr int kLogoRows = 128;
-inline constexpr int kLogoRowBytes = 48;
+inline constexpr int kLogoRowBytes = 72;
 struct LogoImage {
     std::array<std::array<std::uint8_t, kLogoRowBytes>, kLogoRows> rows{};
 };

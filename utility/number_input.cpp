@@ -33,9 +33,14 @@ bool TextToInt(QWidget* parent, const QString& text, int& value)
 
 bool TextToFloat(QWidget* parent, const QString& text, double& value)
 {
+    return ParseFloatText(text, value) || Refuse(parent, text, "floating point");
+}
+
+bool ParseFloatText(const QString& text, double& value)
+{
     bool ok = false;
     const double parsed = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(parsed)) return Refuse(parent, text, "floating point");
+    if (!ok || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }

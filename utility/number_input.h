@@ -11,3 +11,5 @@ bool TextToInt(QWidget* parent, const QString& text, int& value);
 // A number with '.' as the decimal separator; false (after the message
 // "'<text>' is not a valid floating point value") otherwise.
 bool TextToFloat(QWidget* parent, const QString& text, double& value);
+// The same conversion without a message: false when the text does not convert.
+bool ParseFloatText(const QString& text, double& value);

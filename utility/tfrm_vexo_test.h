@@ -8,7 +8,9 @@
 #include "port_controls.h"
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -59,14 +62,76 @@ public slots:
     void PageControl1Change();
 
     // ==== Operators and sections, first tab (tfrm_vexo_test_operators.cpp) ====
+    void Button25Click();
+    void Button26Click();
+    void Button52Click();
+    void Button53Click();
 
     // ==== Reports tab (tfrm_vexo_test_reports.cpp) ====
+    void Button4Click();
+    void Button5Click();
+    void Button8Click();
+    void Button9Click();
+    void Button11Click();
+    void Button21Click();
+    void Button3Click();
+    void Button28Click();
+    void Button51Click();
+    void Button10Click();
+    void Button23Click();
+    void Button27Click();
+    void btnFreeFieldsByFiscalMemoryClick();
+    void Button46Click();
+    void Button48Click();
+    void Button50Click();
 
     // ==== Receipts tab (tfrm_vexo_test_receipts.cpp) ====
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button29Click();
+    void Button31Click();
+    void Button30Click();
+    void Button32Click();
+    void Button34Click();
+    void Button33Click();
+    void Edit6Change();
 
     // ==== Receipt layout and print options, receipts tab (tfrm_vexo_test_layout.cpp) ====
+    void Button22Click();
+    void cbAutoCutClick();
+    void CheckBox3Click();
+    void CheckBox11Click();
+    void cbSmallFontClick();
+    void CheckBox9Click();
+    void CheckBox2Click();
+    void CheckBox4Click();
 
     // ==== Extras tab (tfrm_vexo_test_extras.cpp) ====
+    void Button38Click();
+    void Button24Click();
+    void Button45Click();
+    void Button40Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void CheckBox12Click();
+    void Timer1Timer();
+    void Button37Click();
+    void Button39Click();
+    void cbPrintLogoClick();
+    void Button44Click();
+    void Button35Click();
+    void SetManufacturersSerialNumberClick();
+    void btnAppPTReadClick();
+    void btnAddPTWriteClick();
+    void btnServiceClearEJClick();
+    void btnServiceClearRAMClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,6 +175,21 @@ private:
     void BuildLayoutOptions();
     void BuildExtrasTab();
 
+    // ---- Receipts tab ----
+    // The letter of the selected tax group (А..Д) and payment type (P, N, C, D); empty if none.
+    std::string TaxGroupLetter() const;
+    std::string PaymentTypeLetter() const;
+
+    // ---- Receipt layout and print options ----
+    // PrintSetup(item, "1" or "0"); false when the exchange failed.
+    bool SendPrintOption(const char* item, bool sendOne);
+
+    // ---- Extras tab ----
+    // The error box of a failed operation, without the status refresh.
+    void ShowErrorBoxIfFailed(bool ok);
+    // The additional payment type 1..4 of cbAddPT; false after a message when none is chosen.
+    bool AdditionalPaymentType(uint8_t& type);
+
     std::unique_ptr<TK530KZ> device;
     bool settingsLoaded = false;
     // The automatic search runs; a close asked for meanwhile waits for its end.
@@ -149,11 +229,39 @@ private:
     // ---- Operators and sections (first tab) ----
     QGroupBox* GroupBox6 = nullptr;   // operator group
     QGroupBox* GroupBox16 = nullptr;  // "Секции (Отделы)"
+    QSpinBox* eOpCode = nullptr;      // with its up-down UpDown3
+    QLineEdit* meOpPwd = nullptr;
+    QLineEdit* MaskEdit2 = nullptr;
+    QLineEdit* MaskEdit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QSpinBox* edtDepotNum = nullptr;  // with its up-down UpDown6
+    QLineEdit* edtDepName1 = nullptr;
+    QLineEdit* edtDepName2 = nullptr;
+    QPushButton* Button52 = nullptr;
+    QPushButton* Button53 = nullptr;
 
     // ---- Reports tab ----
     QGroupBox* GroupBox13 = nullptr;  // "Налоги"
     QDateTimeEdit* DateTimePicker5 = nullptr;
     QDateTimeEdit* DateTimePicker6 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button11 = nullptr;  // hidden
+    QPushButton* Button21 = nullptr;  // hidden
+    QPushButton* Button3 = nullptr;   // hidden
+    QPushButton* Button28 = nullptr;
+    QPushButton* Button51 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button23 = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* btnFreeFieldsByFiscalMemory = nullptr;
+    QPushButton* Button46 = nullptr;
+    QPushButton* Button48 = nullptr;
+    QPushButton* Button50 = nullptr;
 
     // ---- Receipts tab ----
     QGroupBox* GroupBox3 = nullptr;  // "Формирование чека"
@@ -163,6 +271,37 @@ private:
     QRadioButton* rbTaxC = nullptr;
     QRadioButton* rbTaxD = nullptr;
     QRadioButton* rbTaxE = nullptr;
+    QSpinBox* eTillNmb = nullptr;    // with its up-down UpDown4
+    QGroupBox* GroupBox5 = nullptr;  // "Тип оплаты"
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton9 = nullptr;
+    QRadioButton* RadioButton10 = nullptr;
+    QRadioButton* RadioButton11 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+    QCheckBox* cbAbs = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QSpinBox* edtDep = nullptr;  // with its up-down UpDown5
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button31 = nullptr;
+    QPushButton* Button30 = nullptr;
+    QPushButton* Button32 = nullptr;
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button19 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QGroupBox* GroupBox12 = nullptr;  // "Штрих-код"
+    QComboBox* cbBarCode = nullptr;
+    QLineEdit* edtBarCode = nullptr;
+    QPushButton* Button33 = nullptr;
 
     // ---- Receipt layout and print options (receipts tab) ----
     QGroupBox* LayoutGroup = nullptr;  // header, footer and print options
@@ -175,6 +314,7 @@ private:
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
+    QPushButton* Button22 = nullptr;
 
     // ---- Extras tab ----
     QGroupBox* GroupBox2 = nullptr;  // "УНП и РН"
@@ -198,4 +338,19 @@ private:
     QGroupBox* GroupBox11 = nullptr;  // "Логотип"
     QCheckBox* cbPrintLogo = nullptr;
     QLineEdit* eLogHeight = nullptr;
+    QPushButton* Button38 = nullptr;
+    QPushButton* Button24 = nullptr;  // hidden
+    QComboBox* cbRoud = nullptr;
+    QPushButton* Button45 = nullptr;
+    QGroupBox* GroupBox8 = nullptr;  // "Дисплей"
+    QLineEdit* eText = nullptr;
+    QCheckBox* CheckBox12 = nullptr;
+    QGroupBox* GroupBox14 = nullptr;  // "Служебный приход или расход"
+    QLineEdit* edtSumIn = nullptr;
+    QGroupBox* GroupBox15 = nullptr;  // "Установить зав. сер. Номер"
+    QLineEdit* edtManufacturersSerialNumber = nullptr;
+    QGroupBox* GroupBox17 = nullptr;  // "Дополнительный тип оплаты"
+    QComboBox* cbAddPT = nullptr;
+    QLineEdit* eAddPT = nullptr;
+    QGroupBox* GroupBox1 = nullptr;  // "Сервис (только в серв. режиме)"
 };

@@ -25,7 +25,14 @@ void FormFixture::SetUp()
     setenv("FISCAL_LOG_DIR", (folder / "logs").c_str(), 1);
     previousBoxes = SetBoxHandler([this](QWidget*, const BoxRequest& request) {
         boxes.push_back(request);
-        return BoxAnswer::Ok;
+        return request.kind == BoxKind::Confirmation ? confirmation : BoxAnswer::Ok;
+    });
+    previousInputs = SetInputHandler([this](QWidget*, const InputRequest& request) {
+        inputRequests.push_back(request);
+        if (inputs.empty()) return InputAnswer{false, QString()};
+        InputAnswer answer{true, inputs.front()};
+        inputs.erase(inputs.begin());
+        return answer;
     });
     SetKeyBeep([this] { ++beeps; });
 }
@@ -33,6 +40,7 @@ void FormFixture::SetUp()
 void FormFixture::TearDown()
 {
     SetBoxHandler(previousBoxes);
+    SetInputHandler(previousInputs);
     SetKeyBeep({});
     for (auto& [number, emulator] : emulators) emulator->Stop();
     emulators.clear();
@@ -40,9 +48,9 @@ void FormFixture::TearDown()
     fs::remove_all(folder, ec);
 }
 
-emu::PrinterEmulator& FormFixture::LinkEmulator(int number, int onlyBaud)
+emu::PrinterEmulator& FormFixture::LinkEmulator(int number, int onlyBaud, emu::CommandTable table)
 {
-    auto emulator = std::make_unique<emu::PrinterEmulator>();
+    auto emulator = std::make_unique<emu::PrinterEmulator>(std::move(table));
     emulator->AnswerOnlyAt(onlyBaud);
     fs::create_symlink(emulator->Start(), ports / ("COM" + std::to_string(number)));
     return *(emulators[number] = std::move(emulator));

@@ -19,8 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts an emulator linked as COM<number>; baud 0 answers at every speed.
-    emu::PrinterEmulator& LinkEmulator(int number, int onlyBaud = 0);
+    // Starts an emulator linked as COM<number>; baud 0 answers at every speed. The table gives
+    // a printer with a fault of its own.
+    emu::PrinterEmulator& LinkEmulator(int number, int onlyBaud = 0,
+                                       emu::CommandTable table = emu::DefaultCommandTable());
     // A COM<number> link to nothing: the port cannot be opened.
     void LinkDeadPort(int number);
 
@@ -46,6 +48,11 @@ protected:
 
     std::vector<BoxRequest> boxes;
     std::vector<QString> Texts() const;
+    // The answer to every confirmation box.
+    BoxAnswer confirmation = BoxAnswer::Ok;
+    // Texts typed into the input boxes, in order; once used up, input boxes are cancelled.
+    std::vector<QString> inputs;
+    std::vector<InputRequest> inputRequests;
     int beeps = 0;
     std::filesystem::path folder;
     std::filesystem::path ports;
@@ -53,4 +60,5 @@ protected:
 
 private:
     BoxHandler previousBoxes;
+    InputHandler previousInputs;
 };

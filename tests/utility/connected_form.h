@@ -1,0 +1,42 @@
+#pragma once
+// The main test form connected to an emulator on COM3, its settings loaded.
+#include "form_fixture.h"
+#include "tfrm_vexo_test.h"
+
+#include "tk530kz.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <memory>
+
+class ConnectedForm : public FormFixture {
+protected:
+    static constexpr int kPort = 3;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Connects through the form; the emulator answers with the given commands.
+    void Connect(emu::CommandTable table = emu::DefaultCommandTable());
+
+    template <class T> T* Get(const char* name) { return Find<T>(form.get(), name); }
+    void Click(const char* name) { Get<QAbstractButton>(name)->click(); }
+    void SetText(const char* name, const QString& text);
+
+    // Requests received from now on: Mark() before, then the data or command bytes since.
+    size_t Mark() const { return emulator->Requests().size(); }
+    std::vector<std::string> DataSince(size_t mark) const;
+    std::vector<uint8_t> CommandsSince(size_t mark) const;
+
+    // Runs fn on the emulator's printer state.
+    template <class Fn> decltype(auto) State(Fn&& fn) { return emulator->WithState(std::forward<Fn>(fn)); }
+
+    // Shows the tab and saves its screenshot.
+    void ScreenshotOfTab(const char* tabName);
+
+    emu::PrinterEmulator* emulator = nullptr;
+    std::unique_ptr<TfrmVexoTest> form;
+};
+
+// A Windows-1251 text written in UTF-8 in a test.
+std::string Cp1251(const char* utf8);
