@@ -1,14 +1,11 @@
 #include "tk530kz.h"
 
-#include "derivation_commands.h"
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "text_fields.h"
 
 namespace {
-
-constexpr uint8_t kSetSerialNumber = 0x5B;
-constexpr uint8_t kGetTaxNumbers = 0x63;
-constexpr uint8_t kSetTaxNumbers = 0x62;
 
 // The tax inspector's passwords protect the fiscal memory: never in the log.
 constexpr const char* kHiddenPassword = "****";

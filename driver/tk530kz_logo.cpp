@@ -1,12 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "logo_pixels.h"
 #include "number_text.h"
 
 namespace {
-
-constexpr uint8_t kLogoCommand = 0x73;
 
 }  // namespace
 

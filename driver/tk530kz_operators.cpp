@@ -1,19 +1,13 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "ansi_text.h"
 #include "field_text.h"
 #include "number_text.h"
 #include "text_fields.h"
 
 namespace {
-
-constexpr uint8_t kSetOperatorPassword = 0x65;
-constexpr uint8_t kSetOperatorName = 0x66;
-constexpr uint8_t kSetDepartmentName = 0x57;
-constexpr uint8_t kGetDepartmentInfo = 0x58;
-constexpr uint8_t kAddTypesOfPayment = 0x55;
-constexpr uint8_t kSetDateTime = 0x3D;
-constexpr uint8_t kGetDateTime = 0x3E;
 
 constexpr std::size_t kDepartmentLine1Bytes = 36;
 constexpr std::size_t kDepartmentLine2Bytes = 46;

@@ -1,15 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "number_text.h"
 #include "sale_data.h"
 #include "text_fields.h"
 
 namespace {
-
-constexpr uint8_t kRegisterSale = 0x31;
-constexpr uint8_t kSubtotal = 0x33;
-constexpr uint8_t kRegisterSaleDisp = 0x34;
-constexpr uint8_t kPayment = 0x35;
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "model_variant.h"
 #include "number_text.h"
 #include "tax_rate_record.h"
 
 namespace {
-
-constexpr uint8_t kTaxRates = 0x53;
 
 }  // namespace
 

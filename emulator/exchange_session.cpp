@@ -44,6 +44,13 @@ void ExchangeSession::ResetSequence()
     lastReply_.clear();
 }
 
+void ExchangeSession::ClearRecords()
+{
+    requests_.clear();
+    replies_.clear();
+    executed_.fill(0);
+}
+
 ExchangeRecord ExchangeSession::Answer(const RequestFrame& frame)
 {
     ExchangeRecord record;

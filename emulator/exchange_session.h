@@ -43,6 +43,8 @@ public:
 
     // Forget the last sequence byte, as after a power cycle: the next request always runs.
     void ResetSequence();
+    // Forget the requests, replies and run counts recorded so far (the state stays).
+    void ClearRecords();
 
 private:
     ExchangeRecord Answer(const RequestFrame& frame);

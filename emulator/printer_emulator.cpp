@@ -129,6 +129,11 @@ void PrinterEmulator::InjectLenByte(std::uint8_t len)
     WithFaults([&](FaultPlan& f) { f.lenByte = len; });
 }
 
+void PrinterEmulator::InjectLateReply(int delayMs)
+{
+    WithFaults([&](FaultPlan& f) { f.replyDelayMs = delayMs; });
+}
+
 void PrinterEmulator::SetFlagsOnNextReply(std::vector<int> flags)
 {
     StatusFlags check;
@@ -155,6 +160,12 @@ void PrinterEmulator::ResetSequence()
 {
     std::lock_guard lock(mutex_);
     session_.ResetSequence();
+}
+
+void PrinterEmulator::ClearRecords()
+{
+    std::lock_guard lock(mutex_);
+    session_.ClearRecords();
 }
 
 void PrinterEmulator::Run()

@@ -64,6 +64,7 @@ public:
     void InjectTornFrame(int gapMs);                // half the next reply, a pause, the rest
     void InjectTruncatedFrame();                    // half the next reply, the rest never
     void InjectLenByte(std::uint8_t len);           // next reply's LEN, checksum over what is sent
+    void InjectLateReply(int delayMs);              // request run, its reply sent after delayMs
     // Raised on the next reply the printer composes. Throws std::out_of_range for a bad flag.
     void SetFlagsOnNextReply(std::vector<int> flags);
 
@@ -74,6 +75,8 @@ public:
     void SetSecondsSinceShiftStart(int seconds);
     // Forgets the last SEQ, as a printer that was switched off and on.
     void ResetSequence();
+    // Forgets the requests, replies and run counts recorded so far.
+    void ClearRecords();
 
 private:
     template <class Fn> void WithFaults(Fn&& fn)
