@@ -293,6 +293,10 @@ protected:
     bool Transact(uint8_t command, std::string_view data, SuccessRule rule, std::string& reply);
     // Writes the command's log line with the derived result code.
     void LogOutcome(const std::string& logText, bool ok);
+    // Caller data a field cannot hold: nothing is sent, result code 6, the log line written.
+    bool RefuseData(const std::string& logText);
+    // A reply whose fields are out of range: the outputs stay untouched, result code 5.
+    void RefuseReply();
     // Transact, then parse on success (or always, when parseAlways), then log.
     bool RunCommand(uint8_t command, std::string_view data, SuccessRule rule, const std::string& logText,
                     const std::function<void(std::string& reply)>& parse = {}, bool parseAlways = false);

@@ -7,6 +7,7 @@
 #include "fixed_password.h"
 #include "model_variant.h"
 #include "number_text.h"
+#include "reply_checks.h"
 #include "text_fields.h"
 
 namespace {
@@ -40,9 +41,10 @@ bool TK530KZ::DiagnosticInfo()
         firmwareVersion = TakeToken(reply, ',');
         TakeToken(reply, ',');
         const std::string switches = TakeToken(reply, ',');
-        // A short switch text reads as '0' for the missing positions.
+        // A short switch text reads as '0' for the missing positions, but only a whole one may be
+        // written back: a guess would program the printer's port speed.
         for (std::size_t p = 0; p < kSwitchCount; ++p) programSwitches[p] = p < switches.size() && switches[p] == '1';
-        programSwitchesRead = true;
+        programSwitchesRead = IsSwitchText(switches);
         serialNumber = reply;
     });
 }

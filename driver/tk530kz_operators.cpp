@@ -5,6 +5,7 @@
 #include "ansi_text.h"
 #include "field_text.h"
 #include "number_text.h"
+#include "reply_checks.h"
 #include "text_fields.h"
 
 namespace {
@@ -105,12 +106,29 @@ bool TK530KZ::SetDateTime(const std::string& date, const std::string& time)
 
 bool TK530KZ::GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second)
 {
-    return RunCommand(kGetDateTime, {}, SuccessRule::ExchangeOnly, "GetDateTime(); //", [&](std::string& reply) {
-        day = static_cast<int16_t>(ParseInt(TakeToken(reply, '-')));
-        month = static_cast<int16_t>(ParseInt(TakeToken(reply, '-')));
-        year = static_cast<int16_t>(ParseInt(TakeToken(reply, ' ')));
-        hour = static_cast<int16_t>(ParseInt(TakeToken(reply, ':')));
-        minute = static_cast<int16_t>(ParseInt(TakeToken(reply, ':')));
-        second = static_cast<int16_t>(ParseInt(reply));
-    });
+    std::string reply;
+    bool ok = Transact(kGetDateTime, {}, SuccessRule::ExchangeOnly, reply);
+    if (ok) {
+        ClockFields clock;
+        clock.day = ParseInt(TakeToken(reply, '-'));
+        clock.month = ParseInt(TakeToken(reply, '-'));
+        clock.year = ParseInt(TakeToken(reply, ' '));
+        clock.hour = ParseInt(TakeToken(reply, ':'));
+        clock.minute = ParseInt(TakeToken(reply, ':'));
+        clock.second = ParseInt(reply);
+        // A time no clock can show is a refused read, not a date to act on.
+        if (IsClockInRange(clock)) {
+            day = static_cast<int16_t>(clock.day);
+            month = static_cast<int16_t>(clock.month);
+            year = static_cast<int16_t>(clock.year);
+            hour = static_cast<int16_t>(clock.hour);
+            minute = static_cast<int16_t>(clock.minute);
+            second = static_cast<int16_t>(clock.second);
+        } else {
+            RefuseReply();
+            ok = false;
+        }
+    }
+    LogOutcome("GetDateTime(); //", ok);
+    return ok;
 }
