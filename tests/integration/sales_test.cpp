@@ -2,6 +2,8 @@
 // replies read, and caller text that must not change the command's fields.
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using Sales = PrinterFixture;
@@ -152,7 +154,7 @@ TEST_F(Sales, TotalOutsideAReceiptLeavesTheResult)
     double result = 7;
     EXPECT_FALSE(device->Total("", "", "P", 1, result));
     EXPECT_DOUBLE_EQ(result, 7);
-    EXPECT_EQ(LastLogLine(), "Total(); //ERROR=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "Total(); //ERROR=505 " + ExpectedText(505));
 }
 
 TEST_F(Sales, SaleRefusalsGiveTheirCodes)

@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using TaxRates = PrinterFixture;
@@ -138,7 +140,7 @@ TEST_F(TaxRates, AFailedReadChangesNeitherOutputsNorScaling)
     EXPECT_FALSE(Read(*device, r));
     EXPECT_EQ(r.decimals, "x");
     EXPECT_EQ(device->decimals, 3);
-    EXPECT_EQ(LastLogLine(), "GetTaxRates(); //ERROR=103 " + device->GetErrorText(103));
+    EXPECT_EQ(LastLogLine(), "GetTaxRates(); //ERROR=103 " + ExpectedText(103));
 }
 
 TEST_F(TaxRates, WritingPrintsTheNewRates)
