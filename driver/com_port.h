@@ -52,5 +52,5 @@ private:
     static constexpr int kTimeoutMs = 400;
 };
 
-// Path of the device behind port number N (see com_port_path.cpp for the rule).
+// Path of the device behind port number N (see com_port_path_posix.cpp and com_port_win32.cpp for the rule).
 std::string ComPortDevicePath(int number);

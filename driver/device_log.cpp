@@ -1,4 +1,5 @@
 #include "device_log.h"
+#include "text_fields.h"
 
 #include "date_stamps.h"
 #include "module_directory.h"
@@ -49,7 +50,7 @@ bool WriteDeviceLog(std::string namePart, std::string message)
         // A line break inside the message must not split the line.
         for (char& c : message)
             if (c == '\n' || c == '\r') c = ' ';
-        const std::string line = "[" + TimeStamp() + "] " + message;
+        const std::string line = Concat({"[", TimeStamp(), "] ", message});
         const std::string folder = DeviceLogDirectory();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);

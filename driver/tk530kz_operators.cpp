@@ -15,8 +15,6 @@ constexpr std::size_t kDepartmentLine2Bytes = 46;
 constexpr std::size_t kPaymentNameBytes = 31;
 
 // A field followed by further fields: its ',' would split it.
-std::string Field(const std::string& text) { return FieldText(text, FieldSyntax::CommaSeparated); }
-
 // Printed text that runs to the end of the data: ',' is kept, control bytes are not.
 std::string PrintedText(const std::u16string& text, std::size_t maxBytes)
 {
@@ -35,16 +33,16 @@ bool TK530KZ::SetOperatorPassword(const std::string& operatorNumber, const std::
                                   const std::string& newPassword)
 {
     return RunCommand(kSetOperatorPassword,
-                      Field(operatorNumber) + "," + Field(operatorPassword) + "," + Field(newPassword),
+                      CommaField(operatorNumber) + "," + CommaField(operatorPassword) + "," + CommaField(newPassword),
                       SuccessRule::ExchangeOnly, "SetOperatorPassword(); //");
 }
 
 bool TK530KZ::SetOperatorName(const std::string& operatorNumber, const std::string& operatorPassword,
                               const std::string& name)
 {
-    const std::string safeNumber = Field(operatorNumber);
+    const std::string safeNumber = CommaField(operatorNumber);
     const std::string safeName = FieldText(name);
-    return RunCommand(kSetOperatorName, safeNumber + "," + Field(operatorPassword) + "," + safeName,
+    return RunCommand(kSetOperatorName, safeNumber + "," + CommaField(operatorPassword) + "," + safeName,
                       SuccessRule::ExchangeOnly,
                       "SetOperatorName(OpCode=" + safeNumber + ",OpName=" + safeName + "); //");
 }
@@ -53,7 +51,7 @@ bool TK530KZ::SetDepartmentName(int department, const std::u16string& line1, con
 {
     std::string data = IntToStr(department) + "," + PrintedText(line1, kDepartmentLine1Bytes);
     // The LF between the lines is the only one: the lines themselves cannot add another.
-    if (!line2.empty()) data += "\n" + PrintedText(line2, kDepartmentLine2Bytes);
+    if (!line2.empty()) data += Concat({"\n", PrintedText(line2, kDepartmentLine2Bytes)});
     return RunCommand(kSetDepartmentName, data, SuccessRule::ExchangeOnly, "SetDepartmentName(); //");
 }
 
