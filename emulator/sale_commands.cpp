@@ -99,8 +99,11 @@ Reply AddSaleLine(PrinterState& state, const SaleHead& head, Amount price, std::
 
     PrintReceiptLine(state, head.line1);
     if (!head.line2.empty()) PrintReceiptLine(state, head.line2);
-    PrintReceiptLine(state, TapeRow("  " + FormatFixed(quantityMilli, kQuantityDecimals) + " x " + Money(state, price),
-                                    Money(state, amount) + " " + TaxGroupLetter(head.group)));
+    // As a receipt shows it: quantity x price = amount, tax letter.
+    PrintReceiptLine(
+        state,
+        TapeRow(Concatenated({"  ", FormatFixed(quantityMilli, kQuantityDecimals), " x ", Money(state, price), " ="}),
+                Concatenated({Money(state, amount), " ", std::string(1, TaxGroupLetter(head.group))})));
     if (discount) PrintReceiptLine(state, DiscountRow(state, *discount, adjustment));
 
     receipt.items.push_back(SaleLine{head.line1, head.group, head.department, price, quantityMilli, total});

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, when missing.
 set -euo pipefail
+#   install_deps.sh          everything the tests need
+#   install_deps.sh demo     only what the demo needs (a compiler and CMake)
 packages=(cmake g++ make libgtest-dev libgmock-dev googletest libbenchmark-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 locales
           qt6-base-dev fonts-dejavu-core)
+[ "${1:-}" = demo ] && packages=(cmake g++ make)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
