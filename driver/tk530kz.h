@@ -312,5 +312,7 @@ private:
     bool ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool sameCommand);
     FrameOutcome ReceiveFrame(std::string& reply, uint8_t seq, std::optional<uint8_t> command);
     bool SynWaitAllowed(std::chrono::steady_clock::time_point started) const;
+    // Reads and drops until one read time-out passes in silence.
+    void AwaitQuietLine();
     void PauseAfterFailure();
 };

@@ -19,6 +19,8 @@ constexpr int kByteReads = 9;
 // Shortest reply: 0x01 LEN SEQ CMD 0x04 six status bytes 0x05 four BCC bytes 0x03.
 constexpr int kMinReplyBytes = 17;
 constexpr int kUtilityPauseMs = 60;
+// Reads of a line that keeps sending after a torn frame, before the resend goes out anyway.
+constexpr int kQuietReads = 16;
 
 }  // namespace
 
@@ -36,6 +38,14 @@ void TK530KZ::PauseAfterFailure()
 bool TK530KZ::SynWaitAllowed(std::chrono::steady_clock::time_point started) const
 {
     return std::chrono::steady_clock::now() - started < std::chrono::milliseconds(exchangeTimeLimitMs);
+}
+
+void TK530KZ::AwaitQuietLine()
+{
+    // The rest of a torn frame may still come: resent at once, its bytes would use up the read
+    // budget of the resend as stray bytes.
+    uint8_t ignored[ComPort::kMaxRead];
+    for (int read = 0; read < kQuietReads && port->Read(ignored, sizeof ignored) > 0; ++read) { }
 }
 
 bool TK530KZ::BeginPortSession()
@@ -112,6 +122,7 @@ bool TK530KZ::ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool
                 case FrameOutcome::Torn:
                     failed = true;
                     frameDropped = true;
+                    AwaitQuietLine();
                     break;
                 // A bad checksum, or a sound reply to an earlier request: keep reading.
                 case FrameOutcome::Bad:

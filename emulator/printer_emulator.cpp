@@ -162,6 +162,18 @@ void PrinterEmulator::ResetSequence()
     session_.ResetSequence();
 }
 
+void PrinterEmulator::SetRandomFaults(double rate, std::uint32_t seed)
+{
+    std::lock_guard lock(mutex_);
+    session_.SetRandomFaults(rate, seed);
+}
+
+std::array<int, kRandomFaultKinds> PrinterEmulator::RandomFaultsDrawn() const
+{
+    std::lock_guard lock(mutex_);
+    return session_.RandomFaultsDrawn();
+}
+
 void PrinterEmulator::ClearRecords()
 {
     std::lock_guard lock(mutex_);

@@ -65,6 +65,10 @@ public:
     void InjectTruncatedFrame();                    // half the next reply, the rest never
     void InjectLenByte(std::uint8_t len);           // next reply's LEN, checksum over what is sent
     void InjectLateReply(int delayMs);              // request run, its reply sent after delayMs
+    // Each request from now on meets a random fault (late, lost, torn or cut reply, long SYN)
+    // at this rate; 0 ends it. The counts drawn, in the order of RandomFault.
+    void SetRandomFaults(double rate, std::uint32_t seed);
+    std::array<int, kRandomFaultKinds> RandomFaultsDrawn() const;
     // Raised on the next reply the printer composes. Throws std::out_of_range for a bad flag.
     void SetFlagsOnNextReply(std::vector<int> flags);
 
