@@ -5,7 +5,8 @@ set -euo pipefail
 #   install_deps.sh demo     only what the demo needs (a compiler and CMake)
 packages=(cmake g++ make libgtest-dev libgmock-dev googletest libbenchmark-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 locales
-          qt6-base-dev fonts-dejavu-core)
+          qt6-base-dev fonts-dejavu-core
+          clang libclang-rt-14-dev libfuzzer-14-dev)
 [ "${1:-}" = demo ] && packages=(cmake g++ make)
 missing=()
 for p in "${packages[@]}"; do
