@@ -228,6 +228,7 @@ PrinterEmulator::Outcome PrinterEmulator::ReceiveAvailable()
     }
     if (!records.empty()) requestsArrived_.notify_all();
     for (const ExchangeRecord& record : records) {
+        pacer_.Cross(pty_->Master(), record.request.size());
         Log("RX " + HexDump(record.request) + "  " + record.note);
         for (const LineOutput& output : record.outputs) {
             const Outcome outcome = Send(output);
@@ -243,6 +244,7 @@ PrinterEmulator::Outcome PrinterEmulator::Send(const LineOutput& output)
     // A host that gave up and closed the device must not find this reply when it reopens.
     const Outcome ready = Pause(output.delayMs);
     if (ready != Outcome::kDone) return ready;
+    pacer_.Cross(pty_->Master(), output.bytes.size());
     std::size_t done = 0;
     int stalls = 0;
     while (done < output.bytes.size()) {

@@ -13,6 +13,7 @@
 
 #include "command_table.h"
 #include "exchange_session.h"
+#include "line_pacing.h"
 #include "printer_state.h"
 #include "unique_fd.h"
 
@@ -39,6 +40,8 @@ public:
     std::string DevicePath() const;
     // Set before Start; called from the worker thread.
     void SetLogSink(LogSink sink);
+    // Set before Start: requests and replies take their wire time at the speed the host set.
+    void SetLinePacing(bool on) { pacer_.Enable(on); }
 
     // Every request frame received (sound or not), in order; all bytes sent in answer to each.
     std::vector<std::string> Requests() const;
@@ -102,6 +105,7 @@ private:
     mutable std::condition_variable requestsArrived_;
     ExchangeSession session_;
     LogSink log_;
+    LinePacer pacer_;
 
     std::unique_ptr<PtyPair> pty_;
     UniqueFd wakeRead_;
