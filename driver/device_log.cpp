@@ -1,12 +1,12 @@
 #include "device_log.h"
 #include "text_fields.h"
 
+#include "ansi_folders.h"
 #include "date_stamps.h"
 #include "module_directory.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -52,8 +52,7 @@ bool WriteDeviceLog(std::string namePart, std::string message)
             if (c == '\n' || c == '\r') c = ' ';
         const std::string line = Concat({"[", TimeStamp(), "] ", message});
         const std::string folder = DeviceLogDirectory();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        CreateFolders(folder);
         const std::string path = folder + SafeLogNamePart(namePart) + "_" + DateStamp() + ".log";
         if (FILE* file = std::fopen(path.c_str(), kAppendMode)) {
             std::fwrite(line.data(), 1, line.size(), file);
