@@ -87,6 +87,19 @@ TEST_F(ReplyMatching, AFrameOfAnotherRequestIsDropped)
     }
 }
 
+// Stray bytes that use up the read budget end an exchange before its reply is read; that reply
+// (here with paper out) must not answer the next request.
+TEST_F(ReplyMatching, AReplyLeftOnTheLineByStrayBytesAnswersNothingLater)
+{
+    emulator.SetFlagsOnNextReply({16});
+    emulator.InjectStrayBytes("ABCDEFGHIJ");
+    EXPECT_FALSE(device->GetStatusFP());
+    EXPECT_EQ(device->transportError, 5);
+    EXPECT_TRUE(device->GetStatusFP());
+    EXPECT_EQ(device->GetErrorCode(), 0);
+    EXPECT_EQ(emulator.Requests().size(), 2u);
+}
+
 // A stale frame and then no reply of its own: the request is resent under the same byte.
 TEST_F(ReplyMatching, AStaleFrameWithoutTheOwnReplyLeadsToAResend)
 {
