@@ -178,7 +178,7 @@ TEST_F(Exchange, ATornReplyIsResentUnderTheSameSequenceByte)
     };
     const Case cases[] = {
         {"rest never sent", [](emu::PrinterEmulator& e) { e.InjectTruncatedFrame(); }},
-        {"rest sent after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1000); }},
+        {"rest sent after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1500); }},
     };
     for (const auto& c : cases) {
         UseBuild(DriverBuild::Component);
