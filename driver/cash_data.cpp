@@ -29,8 +29,8 @@ std::string PrintLines(std::u16string lines, char tag)
 std::string CashData(std::string_view text1, double amount)
 {
     if (amount == 0) return {};
-    return "1" + FieldText(text1, FieldSyntax::CommaSeparated) + "," + std::string(kFixedOperatorPassword) + "," +
-           FormatDouble(amount, kCashDecimals);
+    return Concat({"1", FieldText(text1, FieldSyntax::CommaSeparated), ",", kFixedOperatorPassword, ",",
+                   FormatDouble(amount, kCashDecimals)});
 }
 
 std::string CashDataTk650(std::string_view text1, std::string_view text2, double amount)

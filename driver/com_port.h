@@ -31,6 +31,8 @@ public:
     int WriteByte(uint8_t byte);
     // Throws std::runtime_error("(ComPort::Read) Переполнение буфера!" in cp1251) above 255 bytes.
     int Read(uint8_t* buffer, int count);
+    // Drops what has arrived and not been read: a late or repeated reply to an earlier request.
+    void DiscardInput();
 
     // Rate of a baud index 0..7; any other value is a literal rate.
     static int32_t BaudFromIndex(int32_t value);
@@ -39,6 +41,8 @@ public:
     bool open = false;
     int32_t portNumber = 1;
     int32_t baudRate = 115200;
+    // Counts successful opens, so an owner can tell a new session on the line from the last one.
+    uint32_t openings = 0;
 
     static constexpr int kMaxRead = 255;
 
@@ -48,5 +52,5 @@ private:
     static constexpr int kTimeoutMs = 400;
 };
 
-// Path of the device behind port number N (see com_port_path.cpp for the rule).
+// Path of the device behind port number N (see com_port_path_posix.cpp and com_port_win32.cpp for the rule).
 std::string ComPortDevicePath(int number);

@@ -81,6 +81,7 @@ bool ComPort::Open(int number)
     }
     handle = fd >= 0 ? fd : kInvalidHandle;
     open = fd >= 0;
+    if (open) ++openings;
     return open;
 }
 
@@ -162,4 +163,9 @@ int ComPort::Read(uint8_t* buffer, int count)
         }
     }
     return got;
+}
+
+void ComPort::DiscardInput()
+{
+    if (handle >= 0) tcflush(Fd(handle), TCIFLUSH);
 }

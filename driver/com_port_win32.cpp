@@ -52,6 +52,7 @@ bool ComPort::Open(int number)
     handle = CreateFileA(ComPortDevicePath(number).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     open = handle != kInvalidHandle;
+    if (open) ++openings;
     return open;
 }
 
@@ -103,4 +104,9 @@ int ComPort::Read(uint8_t* buffer, int count)
     DWORD got = 0;
     if (!ReadFile(handle, buffer, static_cast<DWORD>(count), &got, nullptr)) return 0;
     return static_cast<int>(got);
+}
+
+void ComPort::DiscardInput()
+{
+    if (Usable(handle)) PurgeComm(handle, PURGE_RXCLEAR);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-// Command bytes that the result-code derivation recognises as well as sends.
-inline constexpr uint8_t kOpenFiscalReceipt = 0x30;
-inline constexpr uint8_t kCloseFiscalReceipt = 0x38;
-inline constexpr uint8_t kCancelReceipt = 0x3C;
-inline constexpr uint8_t kFiscalize = 0x48;
+// The command bytes the result-code derivation recognises (kOpenFiscalReceipt,
+// kCloseFiscalReceipt, kCancelReceipt, kFiscalize) are among all the printer's.
+#include "command_bytes.h"

@@ -1,11 +1,12 @@
 #include "device_log.h"
+#include "text_fields.h"
 
+#include "ansi_folders.h"
 #include "date_stamps.h"
 #include "module_directory.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -54,10 +55,9 @@ bool WriteDeviceLog(std::string namePart, std::string message)
         // A line break inside the message must not split the line.
         for (char& c : message)
             if (c == '\n' || c == '\r') c = ' ';
-        const std::string line = "[" + TimeStamp() + "] " + message;
+        const std::string line = Concat({"[", TimeStamp(), "] ", message});
         const std::string folder = DeviceLogDirectory();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        CreateFolders(folder);
         const std::string path = DeviceLogPath(namePart, DateStamp());
         if (FILE* file = std::fopen(path.c_str(), kAppendMode)) {
             std::fwrite(line.data(), 1, line.size(), file);

@@ -9,3 +9,5 @@ std::string FieldText(std::string_view text, FieldSyntax syntax)
     }
     return safe;
 }
+
+std::string CommaField(std::string_view text) { return FieldText(text, FieldSyntax::CommaSeparated); }

@@ -9,3 +9,5 @@
 // the command's fields, so each is replaced by a blank. Normal text passes unchanged.
 enum class FieldSyntax { Plain, CommaSeparated };
 std::string FieldText(std::string_view text, FieldSyntax syntax = FieldSyntax::Plain);
+// A field of data that the printer splits at ','.
+std::string CommaField(std::string_view text);

@@ -41,7 +41,10 @@ bool RunJournalReading(const JournalExchange& exchange, const std::string& selec
     std::string reply;
     bool ok = exchange("R," + FieldText(selection), reply);
     WriteDeviceLog(selection, reply);
-    int failuresInARow = ok ? 0 : 1;
+    // A reading that did not start has nothing to fetch: "N" would read on where an earlier
+    // reading stopped.
+    if (!ok) return false;
+    int failuresInARow = 0;
     for (int record = 0; record < kMaxRecords; ++record) {
         ok = exchange("N", reply);
         if (ok && reply == "F") break;

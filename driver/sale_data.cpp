@@ -25,7 +25,7 @@ std::string DepartmentField(int department) { return department > 0 ? IntToStr(d
 
 std::string DiscountSuffix(bool sumDiscount, double discount, int sumDecimals)
 {
-    return sumDiscount ? ";" + FormatDouble(discount, sumDecimals) : "," + FormatDouble(discount, 2);
+    return sumDiscount ? Concat({";", FormatDouble(discount, sumDecimals)}) : Concat({",", FormatDouble(discount, 2)});
 }
 
 }  // namespace

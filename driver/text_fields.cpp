@@ -85,3 +85,10 @@ std::u16string UpperCaseW(const std::u16string& text)
     std::transform(result.begin(), result.end(), result.begin(), UpperUnit);
     return result;
 }
+
+std::string Concat(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // Fields and parts of a text; the separator is one character.
 
@@ -32,3 +34,7 @@ std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from
 // Latin a-z, Russian а-я and ё to capitals; every other unit unchanged
 // (the Kazakh letters and U+0450 included). Used for case-blind name lookup.
 std::u16string UpperCaseW(const std::u16string& text);
+
+// The parts one after the other. Builds by appending: GCC 12 warns (-Wrestrict, falsely) on
+// `"literal" + std::string` chains in optimised builds.
+std::string Concat(std::initializer_list<std::string_view> parts);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,11 +44,18 @@ public:
     bool PrintXReport() override;
     bool PrintText(const std::u16string& text) override;
 
-    // Frame exchange.
+    // Frame exchange. Only a reply carrying the request's sequence and command bytes is taken;
+    // what waits on the line before a request is sent answers an earlier one and is dropped.
     uint8_t NextSequence();
     bool ExchangeFrame(uint8_t* request, int n, std::string& reply);
+    // One status exchange under the present sequence byte, so that no later request can be answered
+    // from a reply the printer stored for an earlier program. ExchangeFrame runs it by itself before
+    // the first request after the port opened; true once done on this opening of the port.
+    bool BeginPortSession();
 
-    // Result codes.
+    // Result codes. GetErrorCode and GetLastErrorText are not pure reads: after a refused open or
+    // close of a fiscal receipt they exchange a further frame, which changes lastCommand, the
+    // status flags and fiscalizationAnswer.
     PrinterErrorCode GetErrorCode();
     static std::string GetErrorText(PrinterErrorCode code);
     std::string GetLastErrorText();
@@ -271,9 +279,12 @@ public:
     const DriverBuild build;
     // The pause of the utility's build; replaceable so tests need not sleep.
     std::function<void(int milliseconds)> pause;
-    // Upper bound of one exchange. A printer writing to its fiscal memory sends SYN for a few
-    // seconds; one that sends SYN (or trickles a torn frame) for ever must not hang the caller.
-    int exchangeTimeLimitMs = 20000;
+    // How long one exchange keeps waiting while the printer sends SYN. A printer sends SYN while
+    // it prints, and a full fiscal-memory report or a journal print runs for minutes; a line that
+    // sends nothing but SYN for longer than this (default 30 minutes) ends the exchange.
+    int exchangeTimeLimitMs = 30 * 60 * 1000;
+    // The port opening (ComPort::openings) on which BeginPortSession last succeeded.
+    uint32_t sessionOpening = 0;
 
     static constexpr int kMaxDataBytes = 219;
 
@@ -282,11 +293,26 @@ protected:
     bool Transact(uint8_t command, std::string_view data, SuccessRule rule, std::string& reply);
     // Writes the command's log line with the derived result code.
     void LogOutcome(const std::string& logText, bool ok);
+    // Caller data a field cannot hold: nothing is sent, result code 6, the log line written.
+    bool RefuseData(const std::string& logText);
+    // A reply whose fields are out of range: the outputs stay untouched, result code 5.
+    void RefuseReply();
     // Transact, then parse on success (or always, when parseAlways), then log.
     bool RunCommand(uint8_t command, std::string_view data, SuccessRule rule, const std::string& logText,
                     const std::function<void(std::string& reply)>& parse = {}, bool parseAlways = false);
 
 private:
-    bool ReceiveFrame(std::string& reply, std::chrono::steady_clock::time_point deadline);
+    enum class FrameOutcome {
+        Valid,
+        Bad,    // wrong checksum or impossible length
+        Torn,   // stopped arriving for one read time-out
+        Stale,  // sound, but another sequence byte or (when given) command byte
+    };
+    // Up to five attempts under the present sequence byte.
+    bool ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool sameCommand);
+    FrameOutcome ReceiveFrame(std::string& reply, uint8_t seq, std::optional<uint8_t> command);
+    bool SynWaitAllowed(std::chrono::steady_clock::time_point started) const;
+    // Reads and drops until one read time-out passes in silence.
+    void AwaitQuietLine();
     void PauseAfterFailure();
 };

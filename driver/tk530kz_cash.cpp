@@ -1,11 +1,11 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "cash_data.h"
 #include "model_variant.h"
 
 namespace {
-
-constexpr uint8_t kCashInOut = 0x46;
 
 }  // namespace
 

@@ -26,6 +26,15 @@ bool TK530KZ::Transact(uint8_t command, std::string_view data, SuccessRule rule,
     return exchanged && !HasErrorSign(*statusBits);
 }
 
+bool TK530KZ::RefuseData(const std::string& logText)
+{
+    transportError = ResultCode::kInvalidData;
+    LogOutcome(logText, false);
+    return false;
+}
+
+void TK530KZ::RefuseReply() { transportError = ResultCode::kNoData; }
+
 void TK530KZ::LogOutcome(const std::string& logText, bool ok)
 {
     // The code is derived once for the text and once for the number, as each derivation may

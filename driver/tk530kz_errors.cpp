@@ -14,8 +14,17 @@ struct FlagCode {
     int flag;
     PrinterErrorCode code;
 };
-constexpr FlagCode kBeforeMode[] = {{2, 192}, {4, 500}, {1, 501}, {12, 502}, {11, 503}, {10, 504}};
-constexpr FlagCode kAfterMode[] = {{32, 506}, {36, 507}, {16, 508}, {13, 510}};
+constexpr FlagCode kBeforeMode[] = {
+    {2, ResultCode::kTimerNotSet},    {4, ResultCode::kPrinterFault}, {1, ResultCode::kInvalidCommand},
+    {12, ResultCode::kRamDataBroken}, {11, ResultCode::kBatteryLow},  {10, ResultCode::kRamCleared},
+};
+constexpr FlagCode kAfterMode[] = {
+    {32, ResultCode::kFiscalMemoryWriteError},
+    {36, ResultCode::kFiscalMemoryFull},
+    {16, ResultCode::kPaperOut},
+    {13, ResultCode::kCoverOpen},
+};
+constexpr int kSyntaxErrorFlag = 0;
 
 }  // namespace
 
@@ -29,18 +38,18 @@ PrinterErrorCode TK530KZ::GetErrorCode()
     // Refused before sending: the flags are those of an earlier reply and say nothing.
     if (transportError == ResultCode::kInvalidData || transportError == ResultCode::kSwitchesNotRead)
         return transportError;
-    if (lastCommand == kCancelReceipt) return 0;
+    if (lastCommand == kCancelReceipt) return ResultCode::kOk;
     if (lastCommand == kFiscalize) {
         if (fiscalizationAnswer.size() == 1 && fiscalizationAnswer[0] >= '1' && fiscalizationAnswer[0] <= '9')
-            return 512 + (fiscalizationAnswer[0] - '1');
+            return ResultCode::kFirstFiscalizationAnswer + (fiscalizationAnswer[0] - '1');
         fiscalizationAnswer.clear();
     }
-    if (flags[0]) return 4;
-    if (!port->open) return 103;
+    if (flags[kSyntaxErrorFlag]) return ResultCode::kSyntaxError;
+    if (!port->open) return ResultCode::kNoLink;
     for (const auto& rule : kBeforeMode)
         if (flags[rule.flag]) return rule.code;
     if (flags[kNotAllowedFlag]) {
-        if (lastCommand == kOpenFiscalReceipt && flags[kReceiptOpenFlag]) return 509;
+        if (lastCommand == kOpenFiscalReceipt && flags[kReceiptOpenFlag]) return ResultCode::kReceiptAlreadyOpen;
         if (lastCommand == kCloseFiscalReceipt) {
             bool open = false;
             int items = 0;
@@ -48,7 +57,8 @@ PrinterErrorCode TK530KZ::GetErrorCode()
             FiscalTransactionsStatus(open, items, receiptSum, paidSum);
             lastCommand = kCloseFiscalReceipt;
             (*statusBits)[kNotAllowedFlag] = 1;
-            return open && receiptSum - (paidSum + 0.002) > 0 ? 511 : 505;
+            return open && receiptSum - (paidSum + 0.002) > 0 ? ResultCode::kReceiptNotPaid
+                                                              : ResultCode::kNotAllowedInMode;
         }
         if (lastCommand == kOpenFiscalReceipt) {
             int seconds = 0;
@@ -57,9 +67,9 @@ PrinterErrorCode TK530KZ::GetErrorCode()
             sessionSecLogging = true;
             lastCommand = kOpenFiscalReceipt;
             (*statusBits)[kNotAllowedFlag] = 1;
-            return ok && seconds > kSecondsPerDay ? ResultCode::kShiftOver24h : 505;
+            return ok && seconds > kSecondsPerDay ? ResultCode::kShiftOver24h : ResultCode::kNotAllowedInMode;
         }
-        return 505;
+        return ResultCode::kNotAllowedInMode;
     }
     for (const auto& rule : kAfterMode)
         if (flags[rule.flag]) return rule.code;

@@ -1,5 +1,7 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "number_text.h"
 
@@ -18,25 +20,25 @@ std::string FiscalReportData(const std::string& password, const std::string& ext
 bool TK530KZ::FullFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
                                      const std::string& to)
 {
-    return RunCommand(0x5E, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
+    return RunCommand(kFullFiscalReportByDate, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
                       "FullFiscalReportByDate(); //");
 }
 
 bool TK530KZ::ReduceFiscalReportByDate(const std::string& password, const std::string& extra, const std::string& from,
                                        const std::string& to)
 {
-    return RunCommand(0x4F, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
+    return RunCommand(kReduceFiscalReportByDate, FiscalReportData(password, extra, from, to), SuccessRule::Standard,
                       "ReduceFiscalReportByDate(); //");
 }
 
 bool TK530KZ::FullFiscalReportByNumber(const std::string& password, const std::string& extra, int from, int to)
 {
-    return RunCommand(0x49, FiscalReportData(password, extra, IntToStr(from), IntToStr(to)), SuccessRule::Standard,
-                      "FullFiscalReportByNumber(); //");
+    return RunCommand(kFullFiscalReportByNumber, FiscalReportData(password, extra, IntToStr(from), IntToStr(to)),
+                      SuccessRule::Standard, "FullFiscalReportByNumber(); //");
 }
 
 bool TK530KZ::ReduceFiscalReportByNumber(const std::string& password, const std::string& extra, int from, int to)
 {
-    return RunCommand(0x5F, FiscalReportData(password, extra, IntToStr(from), IntToStr(to)), SuccessRule::Standard,
-                      "ReduceFiscalReportByNumber(); //");
+    return RunCommand(kReduceFiscalReportByNumber, FiscalReportData(password, extra, IntToStr(from), IntToStr(to)),
+                      SuccessRule::Standard, "ReduceFiscalReportByNumber(); //");
 }

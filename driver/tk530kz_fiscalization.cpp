@@ -1,25 +1,20 @@
 #include "tk530kz.h"
 
-#include "derivation_commands.h"
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "text_fields.h"
 
 namespace {
 
-constexpr uint8_t kSetSerialNumber = 0x5B;
-constexpr uint8_t kGetTaxNumbers = 0x63;
-constexpr uint8_t kSetTaxNumbers = 0x62;
-
 // The tax inspector's passwords protect the fiscal memory: never in the log.
 constexpr const char* kHiddenPassword = "****";
-
-std::string Field(const std::string& text) { return FieldText(text, FieldSyntax::CommaSeparated); }
 
 }  // namespace
 
 bool TK530KZ::SetManufacturersSerialNumber(const std::string& serial)
 {
-    const std::string safeSerial = Field(serial);
+    const std::string safeSerial = CommaField(serial);
     std::string reply;
     bool ok = Transact(kSetSerialNumber, safeSerial, SuccessRule::Standard, reply);
     if (ok) ok = LeftOfFirst(reply, ',') == "P";
@@ -40,17 +35,17 @@ bool TK530KZ::GetRNNAndRNM(std::string& rnn, std::string& rnm)
 
 bool TK530KZ::SetRNNAndRNM(const std::string& rnn, const std::string& rnm)
 {
-    const std::string safeRnn = Field(rnn);
-    const std::string safeRnm = Field(rnm);
+    const std::string safeRnn = CommaField(rnn);
+    const std::string safeRnm = CommaField(rnm);
     return RunCommand(kSetTaxNumbers, safeRnn + "," + safeRnm, SuccessRule::Standard,
                       "SetRNNAndRNM(RNN=" + safeRnn + ",RNM=" + safeRnm + "); //");
 }
 
 bool TK530KZ::Fiscalization(const std::string& newPassword, const std::string& serial, std::string& reply)
 {
-    const std::string safeSerial = Field(serial);
+    const std::string safeSerial = CommaField(serial);
     return RunCommand(
-        kFiscalize, Field(newPassword) + "," + safeSerial, SuccessRule::Standard,
+        kFiscalize, CommaField(newPassword) + "," + safeSerial, SuccessRule::Standard,
         std::string("Fiscalization(") + kHiddenPassword + "," + safeSerial + "); //",
         [&](std::string& answer) { reply = fiscalizationAnswer = answer; }, true);
 }
@@ -58,11 +53,11 @@ bool TK530KZ::Fiscalization(const std::string& newPassword, const std::string& s
 bool TK530KZ::reFiscalization(const std::string& oldPassword, const std::string& newPassword, const std::string& rnn,
                               const std::string& rnm, std::string& reply)
 {
-    const std::string safeRnn = Field(rnn);
-    const std::string safeRnm = Field(rnm);
+    const std::string safeRnn = CommaField(rnn);
+    const std::string safeRnm = CommaField(rnm);
     // The new password goes first on the wire; the log keeps the argument order.
     return RunCommand(
-        kFiscalize, Field(newPassword) + "," + Field(oldPassword) + "," + safeRnn + "," + safeRnm,
+        kFiscalize, CommaField(newPassword) + "," + CommaField(oldPassword) + "," + safeRnn + "," + safeRnm,
         SuccessRule::Standard,
         std::string("reFiscalization(") + kHiddenPassword + "," + kHiddenPassword + "," + safeRnn + "," + safeRnm +
             "); //",

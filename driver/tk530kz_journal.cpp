@@ -1,12 +1,14 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "error_sign.h"
 #include "field_text.h"
 
 bool TK530KZ::EJ(const std::string& option)
 {
     const std::string sent = FieldText(option);
-    return RunCommand(0x78, sent, SuccessRule::ExchangeOnly, "EJ(" + sent + "); //");
+    return RunCommand(kElectronicJournal, sent, SuccessRule::ExchangeOnly, "EJ(" + sent + "); //");
 }
 
 bool TK530KZ::PrintEJ() { return EJ("PL"); }

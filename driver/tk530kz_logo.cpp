@@ -1,12 +1,13 @@
 #include "tk530kz.h"
+#include "text_fields.h"
+
+#include "command_bytes.h"
 
 #include "field_text.h"
 #include "logo_pixels.h"
 #include "number_text.h"
 
 namespace {
-
-constexpr uint8_t kLogoCommand = 0x73;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ bool TK530KZ::getGraphicLogo(int row, std::string& pixels)
 {
     // The utility's build converts each pair with the platform's integer conversion, which
     // refuses what is not hex.
-    return RunCommand(kLogoCommand, "R" + IntToStr(row), SuccessRule::ExchangeOnly,
+    return RunCommand(kLogoCommand, Concat({"R", IntToStr(row)}), SuccessRule::ExchangeOnly,
                       "getGraphicLogo(" + IntToStr(row) + "); //",
                       [&](std::string& reply) { pixels = LogoPixelsFromHex(reply, build == DriverBuild::Utility); });
 }

@@ -1,27 +1,20 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "ansi_text.h"
 #include "field_text.h"
 #include "number_text.h"
+#include "reply_checks.h"
 #include "text_fields.h"
 
 namespace {
-
-constexpr uint8_t kSetOperatorPassword = 0x65;
-constexpr uint8_t kSetOperatorName = 0x66;
-constexpr uint8_t kSetDepartmentName = 0x57;
-constexpr uint8_t kGetDepartmentInfo = 0x58;
-constexpr uint8_t kAddTypesOfPayment = 0x55;
-constexpr uint8_t kSetDateTime = 0x3D;
-constexpr uint8_t kGetDateTime = 0x3E;
 
 constexpr std::size_t kDepartmentLine1Bytes = 36;
 constexpr std::size_t kDepartmentLine2Bytes = 46;
 constexpr std::size_t kPaymentNameBytes = 31;
 
 // A field followed by further fields: its ',' would split it.
-std::string Field(const std::string& text) { return FieldText(text, FieldSyntax::CommaSeparated); }
-
 // Printed text that runs to the end of the data: ',' is kept, control bytes are not.
 std::string PrintedText(const std::u16string& text, std::size_t maxBytes)
 {
@@ -40,16 +33,16 @@ bool TK530KZ::SetOperatorPassword(const std::string& operatorNumber, const std::
                                   const std::string& newPassword)
 {
     return RunCommand(kSetOperatorPassword,
-                      Field(operatorNumber) + "," + Field(operatorPassword) + "," + Field(newPassword),
+                      CommaField(operatorNumber) + "," + CommaField(operatorPassword) + "," + CommaField(newPassword),
                       SuccessRule::ExchangeOnly, "SetOperatorPassword(); //");
 }
 
 bool TK530KZ::SetOperatorName(const std::string& operatorNumber, const std::string& operatorPassword,
                               const std::string& name)
 {
-    const std::string safeNumber = Field(operatorNumber);
+    const std::string safeNumber = CommaField(operatorNumber);
     const std::string safeName = FieldText(name);
-    return RunCommand(kSetOperatorName, safeNumber + "," + Field(operatorPassword) + "," + safeName,
+    return RunCommand(kSetOperatorName, safeNumber + "," + CommaField(operatorPassword) + "," + safeName,
                       SuccessRule::ExchangeOnly,
                       "SetOperatorName(OpCode=" + safeNumber + ",OpName=" + safeName + "); //");
 }
@@ -58,7 +51,7 @@ bool TK530KZ::SetDepartmentName(int department, const std::u16string& line1, con
 {
     std::string data = IntToStr(department) + "," + PrintedText(line1, kDepartmentLine1Bytes);
     // The LF between the lines is the only one: the lines themselves cannot add another.
-    if (!line2.empty()) data += "\n" + PrintedText(line2, kDepartmentLine2Bytes);
+    if (!line2.empty()) data += Concat({"\n", PrintedText(line2, kDepartmentLine2Bytes)});
     return RunCommand(kSetDepartmentName, data, SuccessRule::ExchangeOnly, "SetDepartmentName(); //");
 }
 
@@ -111,12 +104,29 @@ bool TK530KZ::SetDateTime(const std::string& date, const std::string& time)
 
 bool TK530KZ::GetDateTime(int16_t& day, int16_t& month, int16_t& year, int16_t& hour, int16_t& minute, int16_t& second)
 {
-    return RunCommand(kGetDateTime, {}, SuccessRule::ExchangeOnly, "GetDateTime(); //", [&](std::string& reply) {
-        day = static_cast<int16_t>(ParseInt(TakeToken(reply, '-')));
-        month = static_cast<int16_t>(ParseInt(TakeToken(reply, '-')));
-        year = static_cast<int16_t>(ParseInt(TakeToken(reply, ' ')));
-        hour = static_cast<int16_t>(ParseInt(TakeToken(reply, ':')));
-        minute = static_cast<int16_t>(ParseInt(TakeToken(reply, ':')));
-        second = static_cast<int16_t>(ParseInt(reply));
-    });
+    std::string reply;
+    bool ok = Transact(kGetDateTime, {}, SuccessRule::ExchangeOnly, reply);
+    if (ok) {
+        ClockFields clock;
+        clock.day = ParseInt(TakeToken(reply, '-'));
+        clock.month = ParseInt(TakeToken(reply, '-'));
+        clock.year = ParseInt(TakeToken(reply, ' '));
+        clock.hour = ParseInt(TakeToken(reply, ':'));
+        clock.minute = ParseInt(TakeToken(reply, ':'));
+        clock.second = ParseInt(reply);
+        // A time no clock can show is a refused read, not a date to act on.
+        if (IsClockInRange(clock)) {
+            day = static_cast<int16_t>(clock.day);
+            month = static_cast<int16_t>(clock.month);
+            year = static_cast<int16_t>(clock.year);
+            hour = static_cast<int16_t>(clock.hour);
+            minute = static_cast<int16_t>(clock.minute);
+            second = static_cast<int16_t>(clock.second);
+        } else {
+            RefuseReply();
+            ok = false;
+        }
+    }
+    LogOutcome("GetDateTime(); //", ok);
+    return ok;
 }

@@ -1,5 +1,7 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "number_text.h"
 
 namespace {
@@ -11,14 +13,14 @@ constexpr int kDefaultBeepMilliseconds = 125;
 
 bool TK530KZ::FeedPaper(int lines)
 {
-    return RunCommand(0x2C, IntToStr(lines), SuccessRule::ExchangeOnly, "FeedPaper(); //");
+    return RunCommand(kFeedPaper, IntToStr(lines), SuccessRule::ExchangeOnly, "FeedPaper(); //");
 }
 
-bool TK530KZ::CutPaper() { return RunCommand(0x2D, {}, SuccessRule::ExchangeOnly, "CutPaper(); //"); }
+bool TK530KZ::CutPaper() { return RunCommand(kCutPaper, {}, SuccessRule::ExchangeOnly, "CutPaper(); //"); }
 
 bool TK530KZ::OpenCashDrawer(int number)
 {
-    return RunCommand(0x6A, number > 0 ? IntToStr(number) : std::string(), SuccessRule::ExchangeOnly,
+    return RunCommand(kOpenCashDrawer, number > 0 ? IntToStr(number) : std::string(), SuccessRule::ExchangeOnly,
                       "OpenCashDrawer(); //");
 }
 
@@ -26,5 +28,5 @@ bool TK530KZ::BeepCommand(int frequency, int duration)
 {
     if (frequency == 0) frequency = kDefaultBeepHertz;
     if (duration == 0) duration = kDefaultBeepMilliseconds;
-    return RunCommand(0x50, IntToStr(frequency) + "," + IntToStr(duration), SuccessRule::ExchangeOnly, "Beep(); //");
+    return RunCommand(kBeep, IntToStr(frequency) + "," + IntToStr(duration), SuccessRule::ExchangeOnly, "Beep(); //");
 }

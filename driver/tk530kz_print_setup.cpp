@@ -1,12 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "number_text.h"
 #include "text_fields.h"
 
 namespace {
-
-constexpr uint8_t kPrintSetup = 0x2B;
 
 }  // namespace
 

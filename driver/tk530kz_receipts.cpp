@@ -1,15 +1,12 @@
 #include "tk530kz.h"
 
-#include "derivation_commands.h"
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "fixed_password.h"
 #include "number_text.h"
 
 namespace {
-
-constexpr uint8_t kAnnulDocument = 0x37;
-constexpr uint8_t kOpenReturnReceipt = 0x52;
-constexpr uint8_t kPrintDuplicate = 0x6D;
 
 // Operator code, password, till number. A ',' in the password would shift the till number.
 std::string OperatorData(int operatorCode, const std::string& operatorPassword, int tillNumber)

@@ -1,5 +1,7 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "error_sign.h"
 #include "field_text.h"
 #include "number_text.h"
@@ -10,7 +12,8 @@
 
 bool TK530KZ::DailyFinancialReport(char option)
 {
-    return RunCommand(0x45, FieldText(std::string(1, option)), SuccessRule::Standard, "DailyFinancialReport(); //");
+    return RunCommand(kDailyFinancialReport, FieldText(std::string(1, option)), SuccessRule::Standard,
+                      "DailyFinancialReport(); //");
 }
 
 bool TK530KZ::ReportOnTaxRates(const std::string& from, const std::string& to)
@@ -19,17 +22,20 @@ bool TK530KZ::ReportOnTaxRates(const std::string& from, const std::string& to)
         FieldText(from, FieldSyntax::CommaSeparated) + "," + FieldText(to, FieldSyntax::CommaSeparated);
     std::string reply;
     // A reply "f" is the printer's refusal, whatever the flags say.
-    const bool ok = Transact(0x32, data, SuccessRule::Standard, reply) && reply != "f";
+    const bool ok = Transact(kReportOnTaxRates, data, SuccessRule::Standard, reply) && reply != "f";
     LogOutcome("ReportOnTaxRates(); //", ok);
     return ok;
 }
 
-bool TK530KZ::OperatorReport() { return RunCommand(0x69, {}, SuccessRule::Standard, "OperatorReport(); //"); }
+bool TK530KZ::OperatorReport()
+{
+    return RunCommand(kOperatorReport, {}, SuccessRule::Standard, "OperatorReport(); //");
+}
 
 bool TK530KZ::ReportByArticle(const std::string& option)
 {
     const std::string sent = FieldText(option);
-    return RunCommand(0x6F, sent, SuccessRule::Standard, "ReportByArticle(Option=" + sent + "); //");
+    return RunCommand(kReportByArticle, sent, SuccessRule::Standard, "ReportByArticle(Option=" + sent + "); //");
 }
 
 bool TK530KZ::DailyReportByTypesOfPayment(std::string& cash, std::string& credit, std::string& debitCard,
@@ -40,17 +46,19 @@ bool TK530KZ::DailyReportByTypesOfPayment(std::string& cash, std::string& credit
     const std::array<std::reference_wrapper<std::string>, 10> fields = {
         cash,        credit,      debitCard,   cheque,           additional1,
         additional2, additional3, additional4, lastFiscalRecord, nextReceiptNumber};
-    return RunCommand(0x6E, {}, SuccessRule::Standard, "DailyReportByTypesOfPayment(); //", [&](std::string& reply) {
-        // Anything after a tenth ',' is dropped; missing fields come out empty.
-        for (std::string& field : fields) field = TakeToken(reply, ',');
-    });
+    return RunCommand(kReportByTypesOfPayment, {}, SuccessRule::Standard, "DailyReportByTypesOfPayment(); //",
+                      [&](std::string& reply) {
+                          // Anything after a tenth ',' is dropped; missing fields come out empty.
+                          for (std::string& field : fields) field = TakeToken(reply, ',');
+                      });
 }
 
 bool TK530KZ::DepartmentReport(bool departments)
 {
     // The utility's build always prints the department report.
     const bool byDepartment = departments || build == DriverBuild::Utility;
-    return RunCommand(byDepartment ? 0x42 : 0x69, {}, SuccessRule::Standard, "DepartmentReport(); //");
+    return RunCommand(byDepartment ? kDepartmentReport : kOperatorReport, {}, SuccessRule::Standard,
+                      "DepartmentReport(); //");
 }
 
 bool TK530KZ::DepartmentReport() { return DepartmentReport(true); }
@@ -58,9 +66,14 @@ bool TK530KZ::DepartmentReport() { return DepartmentReport(true); }
 bool TK530KZ::AmountOfSavingsPerDay(double& tax1, double& tax2, double& tax3, double& tax4, double& tax5)
 {
     const std::array<std::reference_wrapper<double>, 5> amounts = {tax1, tax2, tax3, tax4, tax5};
-    return RunCommand(0x41, {}, SuccessRule::Standard, "AmountOfSavingsPerDay(); //", [&](std::string& reply) {
-        for (double& amount : amounts) amount = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier();
-    });
+    return RunCommand(kAmountsPerDay, {}, SuccessRule::Standard, "AmountOfSavingsPerDay(); //",
+                      [&](std::string& reply) {
+                          for (double& amount : amounts)
+                              amount = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier();
+                      });
 }
 
-bool TK530KZ::PrintDiagnostic() { return RunCommand(0x47, {}, SuccessRule::Standard, "PrintDiagnostic(); //"); }
+bool TK530KZ::PrintDiagnostic()
+{
+    return RunCommand(kPrintDiagnostic, {}, SuccessRule::Standard, "PrintDiagnostic(); //");
+}

@@ -1,22 +1,18 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "number_text.h"
+#include "reply_checks.h"
 #include "sale_data.h"
 #include "text_fields.h"
-
-namespace {
-
-constexpr uint8_t kRegisterSale = 0x31;
-constexpr uint8_t kSubtotal = 0x33;
-constexpr uint8_t kRegisterSaleDisp = 0x34;
-constexpr uint8_t kPayment = 0x35;
-
-}  // namespace
 
 bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
                            const std::string& taxGroup, double price, double quantity, bool sumDiscount,
                            double discount, const std::string& barCode)
 {
+    // A longer tax text would run into the price ("А9" and a price of 1 would sell at 91).
+    if (!IsTaxGroupLetter(taxGroup)) return RefuseData("RegisterSale(); //");
     // The utility's build has no bar-code field.
     const std::string_view sentBarCode = build == DriverBuild::Utility ? std::string_view() : barCode;
     return RunCommand(
@@ -35,6 +31,7 @@ bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& li
 bool TK530KZ::RegisterSaleDisp(const std::string& text, int department, const std::string& taxGroup,
                                const std::string& amount)
 {
+    if (!IsTaxGroupLetter(taxGroup)) return RefuseData("RegisterSaleDisp(); //");
     return RunCommand(kRegisterSaleDisp, SaleLineDispData(text, department, taxGroup, amount), SuccessRule::Standard,
                       "RegisterSaleDisp(); //");
 }
@@ -51,6 +48,8 @@ bool TK530KZ::Subtotal(const std::string& flag1, const std::string& flag2, bool 
 bool TK530KZ::Total(const std::string& line1, const std::string& line2, const std::string& paymentType, double amount,
                     double& result)
 {
+    // A longer text would carry an amount of its own ("P+900" would pay 900).
+    if (!IsPaymentTypeLetter(paymentType)) return RefuseData("Total(); //");
     std::string reply;
     bool ok =
         Transact(kPayment, PaymentData(line1, line2, paymentType, amount, decimals), SuccessRule::Standard, reply);

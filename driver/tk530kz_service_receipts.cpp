@@ -1,17 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "field_text.h"
 #include "journal_sequences.h"
 #include "number_text.h"
 
 namespace {
-
-constexpr uint8_t kOpenServiceReceipt = 0x26;
-constexpr uint8_t kCloseServiceReceipt = 0x27;
-constexpr uint8_t kFreeTextInServiceReceipt = 0x2A;
-constexpr uint8_t kFreeTextInFiscalReceipt = 0x36;
-constexpr uint8_t kPrintBarCode = 0x54;
-constexpr uint8_t kJournal = 0x77;
 
 constexpr int kJournalReportNumber = 9999;
 constexpr int kJournalReadingNumber = 10000;

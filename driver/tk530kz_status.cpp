@@ -1,15 +1,17 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "number_text.h"
 #include "text_fields.h"
 
-bool TK530KZ::GetStatusFP() { return RunCommand(0x4A, {}, SuccessRule::Standard, "GetStatusFP(); //"); }
+bool TK530KZ::GetStatusFP() { return RunCommand(kGetStatus, {}, SuccessRule::Standard, "GetStatusFP(); //"); }
 
 bool TK530KZ::FiscalTransactionsStatus(bool& open, int& items, double& receiptSum, double& paidSum)
 {
     // Parsed after a failed exchange too: the outputs then come from the empty reply.
     return RunCommand(
-        0x4C, "T", SuccessRule::ExchangeOnly, "FiscalTransactionsStatus(); //",
+        kTransactionStatus, "T", SuccessRule::ExchangeOnly, "FiscalTransactionsStatus(); //",
         [&](std::string& reply) {
             open = TakeToken(reply, ',') == "1";
             items = ParseInt(TakeToken(reply, ','));
@@ -22,7 +24,7 @@ bool TK530KZ::FiscalTransactionsStatus(bool& open, int& items, double& receiptSu
 bool TK530KZ::SessionSec(int& seconds)
 {
     std::string reply;
-    const bool ok = Transact(0x5D, {}, SuccessRule::ExchangeOnly, reply);
+    const bool ok = Transact(kSessionSeconds, {}, SuccessRule::ExchangeOnly, reply);
     if (ok) seconds = ParseInt(reply);
     if (sessionSecLogging) LogOutcome("SessionSec(); //", ok);
     return ok;

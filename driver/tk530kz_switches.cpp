@@ -1,12 +1,12 @@
 #include "tk530kz.h"
 
+#include "command_bytes.h"
+
 #include "result_codes.h"
 
 #include <array>
 
 namespace {
-
-constexpr uint8_t kSwitchCommand = 0x29;
 
 // Index into programSwitches of the positions with a meaning (position p is index p - 1).
 constexpr int kSpeedBit0 = 0;

@@ -44,9 +44,30 @@ void ExchangeSession::ResetSequence()
     lastReply_.clear();
 }
 
+void ExchangeSession::ClearRecords()
+{
+    requests_.clear();
+    replies_.clear();
+    executed_.fill(0);
+}
+
+void ExchangeSession::SetRandomFaults(double rate, std::uint32_t seed)
+{
+    if (rate > 0)
+        random_.emplace(rate, seed);
+    else
+        random_.reset();
+}
+
+std::array<int, kRandomFaultKinds> ExchangeSession::RandomFaultsDrawn() const
+{
+    return random_ ? random_->Drawn() : std::array<int, kRandomFaultKinds>{};
+}
+
 ExchangeRecord ExchangeSession::Answer(const RequestFrame& frame)
 {
     ExchangeRecord record;
+    if (random_) random_->Plan(faults_);
     if (faults_.naks > 0) {
         // Refused as if garbled on the way in: not run, so its resend runs it.
         --faults_.naks;

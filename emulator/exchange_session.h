@@ -10,6 +10,7 @@
 #include "command_table.h"
 #include "fault_plan.h"
 #include "printer_state.h"
+#include "random_faults.h"
 
 namespace emu {
 
@@ -43,6 +44,11 @@ public:
 
     // Forget the last sequence byte, as after a power cycle: the next request always runs.
     void ResetSequence();
+    // Forget the requests, replies and run counts recorded so far (the state stays).
+    void ClearRecords();
+    // From now on each request meets a random fault at this rate (0 ends it).
+    void SetRandomFaults(double rate, std::uint32_t seed);
+    std::array<int, kRandomFaultKinds> RandomFaultsDrawn() const;
 
 private:
     ExchangeRecord Answer(const RequestFrame& frame);
@@ -51,6 +57,7 @@ private:
     CommandTable table_;
     PrinterState state_;
     FaultPlan faults_;
+    std::optional<RandomFaultSource> random_;
     std::string buffer_;
     std::optional<std::uint8_t> lastSeq_;
     std::string lastReply_;

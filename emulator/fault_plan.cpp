@@ -9,7 +9,8 @@ std::vector<LineOutput> DeliverReply(std::string frame, FaultPlan& plan)
     std::vector<LineOutput> outputs;
     // A busy printer sends SYN at intervals until its reply is ready, one interval after the last.
     for (int i = 0; i < plan.synCount; ++i) outputs.push_back({std::string(1, kSyn), plan.synIntervalMs});
-    int pendingDelay = plan.synCount > 0 ? plan.synIntervalMs : 0;
+    int pendingDelay = (plan.synCount > 0 ? plan.synIntervalMs : 0) + plan.replyDelayMs;
+    plan.replyDelayMs = 0;
     plan.synCount = 0;
     plan.synIntervalMs = 0;
     const auto send = [&](std::string bytes, int delayMs) {

@@ -31,6 +31,9 @@ struct FaultPlan {
     std::optional<int> tornGapMs;
     bool truncate = false;
     std::optional<std::uint8_t> lenByte;
+    // The whole reply waits this long before its first byte (a printer slower than the host's
+    // time-out).
+    int replyDelayMs = 0;
 };
 
 // The line outputs of one reply frame with the pending transport faults applied (and used up):

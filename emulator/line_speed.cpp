@@ -4,21 +4,21 @@
 
 namespace emu {
 
-int HostLineSpeed(int fd)
+std::optional<int> LineSpeedBaud(int fd)
 {
-    termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) return 0;
     static constexpr struct {
-        speed_t code;
-        int rate;
+        speed_t speed;
+        int baud;
     } kRates[] = {
         {B1200, 1200},   {B2400, 2400},   {B4800, 4800},     {B9600, 9600},     {B19200, 19200},
         {B38400, 38400}, {B57600, 57600}, {B115200, 115200}, {B230400, 230400},
     };
-    const speed_t code = ::cfgetospeed(&tio);
-    for (const auto& entry : kRates)
-        if (entry.code == code) return entry.rate;
-    return 0;
+    termios settings{};
+    if (::tcgetattr(fd, &settings) != 0) return std::nullopt;
+    const speed_t speed = ::cfgetospeed(&settings);
+    for (const auto& rate : kRates)
+        if (rate.speed == speed) return rate.baud;
+    return std::nullopt;
 }
 
 }  // namespace emu

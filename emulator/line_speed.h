@@ -1,9 +1,11 @@
 #pragma once
-// The line speed the host set on its end of the pseudo-terminal.
+// The speed the host set on its end of the pseudo-terminal, as a real line would run at it.
+#include <optional>
+
 namespace emu {
 
-// Bits per second of the terminal behind fd (a pty master reports its slave's settings);
-// 0 when it cannot be read or is not one of the standard rates.
-int HostLineSpeed(int fd);
+// Bits per second from the terminal settings behind fd (the master reads the host's settings);
+// nothing when they cannot be read or name no rate.
+std::optional<int> LineSpeedBaud(int fd);
 
 }  // namespace emu

@@ -130,6 +130,11 @@ void PrinterEmulator::InjectLenByte(std::uint8_t len)
     WithFaults([&](FaultPlan& f) { f.lenByte = len; });
 }
 
+void PrinterEmulator::InjectLateReply(int delayMs)
+{
+    WithFaults([&](FaultPlan& f) { f.replyDelayMs = delayMs; });
+}
+
 void PrinterEmulator::SetFlagsOnNextReply(std::vector<int> flags)
 {
     StatusFlags check;
@@ -159,6 +164,24 @@ void PrinterEmulator::ResetSequence()
 }
 
 void PrinterEmulator::AnswerOnlyAt(int baud) { onlySpeed_ = baud; }
+
+void PrinterEmulator::SetRandomFaults(double rate, std::uint32_t seed)
+{
+    std::lock_guard lock(mutex_);
+    session_.SetRandomFaults(rate, seed);
+}
+
+std::array<int, kRandomFaultKinds> PrinterEmulator::RandomFaultsDrawn() const
+{
+    std::lock_guard lock(mutex_);
+    return session_.RandomFaultsDrawn();
+}
+
+void PrinterEmulator::ClearRecords()
+{
+    std::lock_guard lock(mutex_);
+    session_.ClearRecords();
+}
 
 void PrinterEmulator::Run()
 {
@@ -202,7 +225,7 @@ PrinterEmulator::Outcome PrinterEmulator::ReceiveAvailable()
     const ssize_t n = ::read(pty_->Master(), buffer, sizeof buffer);
     if (n <= 0) return Outcome::kDone;
     if (const int only = onlySpeed_; only != 0) {
-        if (const int speed = HostLineSpeed(pty_->Master()); speed != only) {
+        if (const int speed = LineSpeedBaud(pty_->Master()).value_or(0); speed != only) {
             Log("-- " + std::to_string(n) + " bytes lost at " + std::to_string(speed) + " bit/s");
             return Outcome::kDone;
         }
@@ -214,6 +237,7 @@ PrinterEmulator::Outcome PrinterEmulator::ReceiveAvailable()
     }
     if (!records.empty()) requestsArrived_.notify_all();
     for (const ExchangeRecord& record : records) {
+        pacer_.Cross(pty_->Master(), record.request.size());
         Log("RX " + HexDump(record.request) + "  " + record.note);
         for (const LineOutput& output : record.outputs) {
             const Outcome outcome = Send(output);
@@ -229,6 +253,7 @@ PrinterEmulator::Outcome PrinterEmulator::Send(const LineOutput& output)
     // A host that gave up and closed the device must not find this reply when it reopens.
     const Outcome ready = Pause(output.delayMs);
     if (ready != Outcome::kDone) return ready;
+    pacer_.Cross(pty_->Master(), output.bytes.size());
     std::size_t done = 0;
     int stalls = 0;
     while (done < output.bytes.size()) {

@@ -13,6 +13,7 @@
 
 #include "command_table.h"
 #include "exchange_session.h"
+#include "line_pacing.h"
 #include "printer_state.h"
 #include "unique_fd.h"
 
@@ -39,6 +40,8 @@ public:
     std::string DevicePath() const;
     // Set before Start; called from the worker thread.
     void SetLogSink(LogSink sink);
+    // Set before Start: requests and replies take their wire time at the speed the host set.
+    void SetLinePacing(bool on) { pacer_.Enable(on); }
 
     // Every request frame received (sound or not), in order; all bytes sent in answer to each.
     std::vector<std::string> Requests() const;
@@ -64,6 +67,11 @@ public:
     void InjectTornFrame(int gapMs);                // half the next reply, a pause, the rest
     void InjectTruncatedFrame();                    // half the next reply, the rest never
     void InjectLenByte(std::uint8_t len);           // next reply's LEN, checksum over what is sent
+    void InjectLateReply(int delayMs);              // request run, its reply sent after delayMs
+    // Each request from now on meets a random fault (late, lost, torn or cut reply, long SYN)
+    // at this rate; 0 ends it. The counts drawn, in the order of RandomFault.
+    void SetRandomFaults(double rate, std::uint32_t seed);
+    std::array<int, kRandomFaultKinds> RandomFaultsDrawn() const;
     // Raised on the next reply the printer composes. Throws std::out_of_range for a bad flag.
     void SetFlagsOnNextReply(std::vector<int> flags);
 
@@ -77,6 +85,8 @@ public:
     // Hears the host only at this line speed (bits per second), as a printer set to one rate:
     // what arrives at any other speed is lost. 0, the default, hears every speed.
     void AnswerOnlyAt(int baud);
+    // Forgets the requests, replies and run counts recorded so far.
+    void ClearRecords();
 
 private:
     template <class Fn> void WithFaults(Fn&& fn)
@@ -98,6 +108,7 @@ private:
     mutable std::condition_variable requestsArrived_;
     ExchangeSession session_;
     LogSink log_;
+    LinePacer pacer_;
 
     std::unique_ptr<PtyPair> pty_;
     UniqueFd wakeRead_;

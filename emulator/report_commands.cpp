@@ -195,7 +195,10 @@ Reply DayTotalsByTaxGroup(PrinterState& state, const std::string& data)
 {
     if (!data.empty()) return SyntaxError();
     std::string reply;
-    for (Amount sum : state.dayTotals.salesByTaxGroup) reply += (reply.empty() ? "" : ",") + std::to_string(sum);
+    for (Amount sum : state.dayTotals.salesByTaxGroup) {
+        if (!reply.empty()) reply += ',';
+        reply += std::to_string(sum);
+    }
     return Reply{reply, {}};
 }
 

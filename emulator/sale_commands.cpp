@@ -43,7 +43,11 @@ Discount ParseDiscount(const PrinterState& state, char mark, std::string_view te
 std::string DiscountRow(const PrinterState& state, const Discount& discount, Amount amount)
 {
     std::string label = Cp1251(amount < 0 ? "СКИДКА" : "НАДБАВКА");
-    if (discount.percent) label += " " + FormatFixed(discount.value, kPercentDecimals) + "%";
+    if (discount.percent) {
+        label += ' ';
+        label += FormatFixed(discount.value, kPercentDecimals);
+        label += '%';
+    }
     return TapeRow(label, Money(state, amount));
 }
 
@@ -95,8 +99,11 @@ Reply AddSaleLine(PrinterState& state, const SaleHead& head, Amount price, std::
 
     PrintReceiptLine(state, head.line1);
     if (!head.line2.empty()) PrintReceiptLine(state, head.line2);
-    PrintReceiptLine(state, TapeRow("  " + FormatFixed(quantityMilli, kQuantityDecimals) + " x " + Money(state, price),
-                                    Money(state, amount) + " " + TaxGroupLetter(head.group)));
+    // As a receipt shows it: quantity x price = amount, tax letter.
+    PrintReceiptLine(
+        state,
+        TapeRow(Concatenated({"  ", FormatFixed(quantityMilli, kQuantityDecimals), " x ", Money(state, price), " ="}),
+                Concatenated({Money(state, amount), " ", std::string(1, TaxGroupLetter(head.group))})));
     if (discount) PrintReceiptLine(state, DiscountRow(state, *discount, adjustment));
 
     receipt.items.push_back(SaleLine{head.line1, head.group, head.department, price, quantityMilli, total});
@@ -162,7 +169,10 @@ Reply Subtotal(PrinterState& state, const std::string& data)
         SpreadOverTaxGroups(receipt.byTaxGroup, adjustment);
     }
     std::string reply = std::to_string(receipt.sum);
-    for (Amount group : receipt.byTaxGroup) reply += "," + std::to_string(group);
+    for (Amount group : receipt.byTaxGroup) {
+        reply += ',';
+        reply += std::to_string(group);
+    }
     return Reply{reply, {}};
 }
 
@@ -182,7 +192,7 @@ Reply Payment(PrinterState& state, const std::string& data)
     if (amount == 0) amount = std::max<Amount>(due, 0);  // no amount: the rest due
     // Only cash gives change; a payment cannot be taken back below nothing.
     const bool refused = receipt.sum <= 0 || receipt.payments[*type] + amount < 0 || (*type != 0 && amount > due);
-    if (refused) return Reply{"F" + std::to_string(due), {}};
+    if (refused) return Reply{std::string(1, 'F').append(std::to_string(due)), {}};
     if (receipt.paid + amount > kMaxSum) return SumOverflow();
     if (!CanPrint(state)) return {};
 
@@ -196,7 +206,9 @@ Reply Payment(PrinterState& state, const std::string& data)
     receipt.payments[*type] += amount;
 
     const Amount stillDue = receipt.sum - receipt.paid;
-    return Reply{stillDue > 0 ? "D" + std::to_string(stillDue) : "R" + std::to_string(-stillDue), {}};
+    std::string result(1, stillDue > 0 ? 'D' : 'R');
+    result += std::to_string(stillDue > 0 ? stillDue : -stillDue);
+    return Reply{result, {}};
 }
 
 void RegisterSaleCommands(CommandTable& table)

@@ -37,4 +37,11 @@ std::string TapeRow(const std::string& label, const std::string& value)
     return label + std::string(gap, ' ') + value;
 }
 
+std::string Concatenated(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
 }  // namespace emu

@@ -77,7 +77,10 @@ std::string TaxRateRecord(const PrinterState& state)
     std::string record = std::to_string(rates.decimals) + ",";
     if (HasRounding(state)) record += std::to_string(rates.rounding) + ",";
     for (bool on : rates.enabled) record += on ? '1' : '0';
-    for (Amount rate : rates.rates) record += "," + FormatFixed(rate, kRateDecimals);
+    for (Amount rate : rates.rates) {
+        record += ',';
+        record += FormatFixed(rate, kRateDecimals);
+    }
     return record;
 }
 

@@ -3,6 +3,9 @@
 // Between COM text (OLECHAR, wchar_t on Windows) and our UTF-16 strings
 // (std::u16string everywhere). Both are 16-bit units; only the type differs.
 
+// OLECHAR, BSTR, UINT and the BSTR calls: the system's on Windows, our layer elsewhere.
+#include "oleauto.h"
+
 #include <limits>
 #include <string>
 

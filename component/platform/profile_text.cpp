@@ -136,7 +136,12 @@ std::string WithProfileValue(const std::string& content, const std::u16string& s
         added = entry;
     } else {
         head = content;
-        added = "[" + Utf16ToCp1251(section) + "]" + lineBreak + entry;
+        // Appended, not chained: GCC 12 warns falsely (-Wrestrict) on "[" + std::string.
+        added = '[';
+        added += Utf16ToCp1251(section);
+        added += ']';
+        added += lineBreak;
+        added += entry;
     }
     // A last line without its line break gets one before anything follows it.
     if (!head.empty() && head.back() != '\n') head += lineBreak;

@@ -9,7 +9,7 @@ namespace {
 TEST(Bstr, KeepsLengthAndTerminator)
 {
     const std::u16string text = u"Касса №1";
-    BSTR made = SysAllocString(text.c_str());
+    BSTR made = SysAllocString(UnitsToOle(text.c_str()));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(SysStringLen(made), text.size());
     EXPECT_EQ(SysStringByteLen(made), text.size() * 2);
@@ -21,7 +21,7 @@ TEST(Bstr, KeepsLengthAndTerminator)
 TEST(Bstr, CountedTextKeepsEmbeddedNulls)
 {
     const std::u16string text(u"a\0b", 3);
-    BSTR made = SysAllocStringLen(text.data(), 3);
+    BSTR made = SysAllocStringLen(UnitsToOle(text.data()), 3);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(SysStringLen(made), 3u);
     EXPECT_EQ(BstrText(made), text);
@@ -48,7 +48,7 @@ TEST(Bstr, LengthBeyondThePrefixIsRefused) { EXPECT_EQ(SysAllocStringLen(nullptr
 
 TEST(Bstr, ReallocationMayTakeItsOwnText)
 {
-    BSTR text = SysAllocString(u"абвгд");
+    BSTR text = SysAllocString(UnitsToOle(u"абвгд"));
     ASSERT_TRUE(SysReAllocStringLen(&text, text + 2, 2));
     EXPECT_EQ(BstrText(text), u"вг");
     SysFreeString(text);

@@ -39,12 +39,16 @@ TEST(SafeArray, BoundsFollowTheLowerBoundAndCount)
     }
 }
 
+#ifndef _WIN32
+// Our layer is stricter than the system's here (the system's oleaut32 creates these): it holds
+// only variants and refuses bounds whose last index a LONG cannot hold.
 TEST(SafeArray, BoundsBeyondALongAreRefused)
 {
     EXPECT_EQ(SafeArrayCreateVector(VT_VARIANT, kLongMax, 2), nullptr);
     EXPECT_EQ(SafeArrayCreateVector(VT_VARIANT, kLongMin, 0), nullptr);
     EXPECT_EQ(SafeArrayCreateVector(VT_I4, 0, 2), nullptr);
 }
+#endif
 
 TEST(SafeArray, PutAndGetCopyElementsWithinBounds)
 {
@@ -53,7 +57,7 @@ TEST(SafeArray, PutAndGetCopyElementsWithinBounds)
     VARIANT text;
     VariantInit(&text);
     text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(u"Итог");
+    text.bstrVal = SysAllocString(UnitsToOle(u"Итог"));
     LONG index = 1;
     ASSERT_EQ(SafeArrayPutElement(array, &index, &text), S_OK);
     VariantClear(&text);  // the array holds its own copy
@@ -71,7 +75,7 @@ TEST(SafeArray, PutAndGetCopyElementsWithinBounds)
     ASSERT_EQ(SafeArrayGetElement(array, &index, &got), S_OK);
     EXPECT_EQ(got.lVal, 7);
 
-    for (LONG outside : {0, 3, kLongMin, kLongMax}) {
+    for (LONG outside : {LONG{0}, LONG{3}, kLongMin, kLongMax}) {
         index = outside;
         EXPECT_EQ(SafeArrayGetElement(array, &index, &got), DISP_E_BADINDEX) << outside;
         EXPECT_EQ(SafeArrayPutElement(array, &index, &number), DISP_E_BADINDEX) << outside;
@@ -97,7 +101,7 @@ TEST(SafeArray, VariantHoldingAnArrayCopiesItDeep)
     VARIANT text;
     VariantInit(&text);
     text.vt = VT_BSTR;
-    text.bstrVal = SysAllocString(u"x");
+    text.bstrVal = SysAllocString(UnitsToOle(u"x"));
     LONG index = 0;
     ASSERT_EQ(SafeArrayPutElement(array, &index, &text), S_OK);
     VariantClear(&text);

@@ -21,7 +21,7 @@ TEST(Variant, CopyOfTextIsIndependent)
     VARIANT source;
     VariantInit(&source);
     source.vt = VT_BSTR;
-    source.bstrVal = SysAllocString(u"Тест");
+    source.bstrVal = SysAllocString(UnitsToOle(u"Тест"));
     VARIANT copy;
     VariantInit(&copy);
     ASSERT_EQ(VariantCopy(&copy, &source), S_OK);
@@ -38,7 +38,7 @@ TEST(Variant, CopyOverTextFreesTheOldText)
     VARIANT target;
     VariantInit(&target);
     target.vt = VT_BSTR;
-    target.bstrVal = SysAllocString(u"old");
+    target.bstrVal = SysAllocString(UnitsToOle(u"old"));
     VARIANT number;
     VariantInit(&number);
     number.vt = VT_I4;

@@ -1,6 +1,8 @@
 #include "locale_text.h"
 #include "tk530kz.h"
 
+#include "expected_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -70,15 +72,14 @@ TEST(GetErrorCode, FiscalisationAnswerDigitsGiveTheirCodes)
     }
 }
 
-TEST(GetErrorText, GivesTheRussianTextInCp1251)
+TEST(GetErrorText, EveryCodeGivesItsTextInCp1251)
 {
-    EXPECT_EQ(TK530KZ::GetErrorText(0), "OK");
-    EXPECT_EQ(StringToWString(TK530KZ::GetErrorText(103)), u"Нет связи с ФП!");
-    EXPECT_EQ(StringToWString(TK530KZ::GetErrorText(511)), u"Не возможно закрыть чек доплатите денег!");
-    EXPECT_EQ(StringToWString(TK530KZ::GetErrorText(520)),
-              u"Не установлены дата и время или фискальная память в режиме \"ТОЛЬКО ДЛЯ ЧТЕНИЯ\"!");
-    EXPECT_EQ(StringToWString(TK530KZ::GetErrorText(12345)), u"Нет описания ошибки!");
+    for (const auto& [code, text] : ExpectedResultTexts())
+        EXPECT_EQ(TK530KZ::GetErrorText(code), ExpectedCp1251(text)) << code;
+    for (int32_t code : {-1, 1, 3, 8, 77, 79, 102, 104, 191, 193, 499, 521, 12345})
+        EXPECT_EQ(TK530KZ::GetErrorText(code), ExpectedCp1251(kExpectedUnknownCodeText)) << code;
     EXPECT_EQ(TK530KZ::GetErrorText(103), std::string("\xCD\xE5\xF2 \xF1\xE2\xFF\xE7\xE8 \xF1 \xD4\xCF!"));
+    EXPECT_EQ(TK530KZ::GetErrorText(504), std::string("\xCE\xC7\xD3 \xEE\xE1\xED\xF3\xEB\xE5\xED\xEE!"));
 }
 
 TEST(GetErrorCode, NewObjectWithClosedPortGivesNoLink)

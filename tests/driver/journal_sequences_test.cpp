@@ -117,13 +117,22 @@ TEST_F(JournalReading, OneFailedRecordIsAnEmptyLineAndReadingGoesOn)
     EXPECT_EQ(DumpLines(name), (std::vector<std::string>{"head", "", "rec"}));
 }
 
-TEST_F(JournalReading, TwoFailuresInARowEndTheReading)
+TEST_F(JournalReading, AFailedStartEndsTheReading)
 {
     ScriptedJournal printer;  // silent
     EXPECT_FALSE(RunJournalReading(printer.Exchange(), name));
-    // The start and one record, each an empty line.
-    EXPECT_EQ(printer.sent.size(), 2u);
-    EXPECT_EQ(DumpLines(name), (std::vector<std::string>{"", ""}));
+    // The start alone, its empty line written; no "N" follows.
+    EXPECT_EQ(printer.sent.size(), 1u);
+    EXPECT_EQ(DumpLines(name), (std::vector<std::string>{""}));
+}
+
+TEST_F(JournalReading, TwoFailuresInARowEndTheReading)
+{
+    ScriptedJournal printer({{true, "head"}});  // silent after the start
+    EXPECT_FALSE(RunJournalReading(printer.Exchange(), name));
+    // The start and one record, the record an empty line.
+    EXPECT_EQ(printer.sent.size(), 3u);
+    EXPECT_EQ(DumpLines(name), (std::vector<std::string>{"head", "", ""}));
 }
 
 TEST_F(JournalReading, StopsAfterAThousandRecords)

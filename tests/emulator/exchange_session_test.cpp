@@ -206,6 +206,37 @@ TEST_F(ExchangeSessionTest, TruncatedFrameSendsTheFirstHalfOnly)
     EXPECT_EQ(session.ExecutedCount(cmd::kGetStatus), 1);
 }
 
+TEST_F(ExchangeSessionTest, LateReplyWaitsBeforeItsFirstByte)
+{
+    session.Faults().replyDelayMs = 700;
+    const auto outputs = Exchange(0x21, cmd::kGetStatus);
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].delayMs, 700);
+    EXPECT_TRUE(ParseReplyFrame(outputs[0].bytes));
+    EXPECT_EQ(Exchange(0x22, cmd::kGetStatus)[0].delayMs, 0);
+}
+
+// At rate 1 every request meets one of the faults, at rate 0 none; the faults are those of a
+// reply the host must not take for another request's: it still runs the command once.
+TEST_F(ExchangeSessionTest, RandomFaultsAtTheirRate)
+{
+    session.SetRandomFaults(1.0, 5);
+    for (std::uint8_t seq = 0x21; seq < 0x21 + 20; ++seq) Exchange(seq, cmd::kGetStatus);
+    const auto drawn = session.RandomFaultsDrawn();
+    int total = 0;
+    for (int count : drawn) total += count;
+    EXPECT_EQ(total, 20);
+    EXPECT_EQ(session.ExecutedCount(cmd::kGetStatus), 20);
+
+    session.SetRandomFaults(0, 5);
+    for (std::uint8_t seq = 0x21; seq < 0x21 + 5; ++seq) {
+        const auto outputs = Exchange(seq, cmd::kGetStatus);
+        ASSERT_EQ(outputs.size(), 1u);
+        EXPECT_EQ(outputs[0].delayMs, 0);
+        EXPECT_TRUE(ParseReplyFrame(outputs[0].bytes));
+    }
+}
+
 TEST_F(ExchangeSessionTest, InjectedLenByteKeepsAChecksumOverWhatIsSent)
 {
     session.Faults().lenByte = 0x20;

@@ -330,6 +330,15 @@ TEST_F(ReceiptCommandsTest, AnnulmentTakesAClosedReceiptOutOfTheTotalsOnce)
     EXPECT_TRUE(Flag(Run(cmd::kAnnulDocument, "1,6284," + number), kFlagNotAllowedInMode));
 }
 
+// The tape shows a sale line as a receipt does, so a demo's tape can be checked by eye.
+TEST_F(ReceiptCommandsTest, TheTapeShowsQuantityTimesPriceEqualsAmountAndTheTaxLetter)
+{
+    OpenReceipt();
+    Sell("Milk\t" + kA + "12.50*2.000");
+    // 36 characters: the row, twelve blanks, the amount and the letter.
+    EXPECT_TRUE(TapeHas("  2.000 x 12.50 =            25.00 \xC0"));
+}
+
 TEST_F(ReceiptCommandsTest, DuplicateOfTheLastReceiptOnce)
 {
     EXPECT_TRUE(Flag(Run(cmd::kPrintDuplicate, "1"), kFlagNotAllowedInMode));

@@ -1,6 +1,8 @@
 // Cash in and out against the emulator: the data of each build and model, the four figures.
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using Cash = PrinterFixture;
@@ -73,7 +75,7 @@ TEST_F(Cash, RefusedMovementLeavesTheOutputs)
     EXPECT_FALSE(Move(*device, "", "", 5, f));
     EXPECT_EQ(f.exitCode, "untouched");
     EXPECT_DOUBLE_EQ(f.cash, -1);
-    EXPECT_EQ(LastLogLine(), "ParishOrConsumption(); //ERROR=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "ParishOrConsumption(); //ERROR=505 " + ExpectedText(505));
 }
 
 TEST_F(Cash, PrinterInterfaceCashSlots)

@@ -58,7 +58,34 @@ TEST_F(Exchange, AResendAfterALostReplyDoesNotRunTheCommandTwice)
     }
 }
 
-TEST_F(Exchange, ReplyAfterSynBurstOrStrayBytesOrATornFrameIsAccepted)
+// The read budget of an attempt: nine single-byte reads, or eight after the last SYN.
+TEST_F(Exchange, TheReadBudgetHoldsEightStrayBytesButNotNine)
+{
+    struct Case {
+        const char* name;
+        int syns;
+        const char* strays;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"eight stray bytes", 0, "ABCDEFGH", true},
+        {"nine stray bytes", 0, "ABCDEFGHI", false},
+        {"a SYN, then seven stray bytes", 1, "ABCDEFG", true},
+        {"a SYN, then eight stray bytes", 1, "ABCDEFGH", false},
+        {"three SYN, then seven stray bytes", 3, "ABCDEFG", true},
+    };
+    for (const auto& c : cases) {
+        UseBuild(DriverBuild::Component);
+        if (c.syns > 0) emulator.InjectSyn(c.syns);
+        emulator.InjectStrayBytes(c.strays);
+        EXPECT_EQ(device->GetStatusFP(), c.ok) << c.name;
+        EXPECT_EQ(device->transportError, c.ok ? 0 : 5) << c.name;
+        // Stray bytes alone never lead to a resend.
+        EXPECT_EQ(emulator.Requests().size(), 1u) << c.name;
+    }
+}
+
+TEST_F(Exchange, ReplyAfterASynBurstOrATornFrameIsAccepted)
 {
     struct Case {
         const char* name;
@@ -66,8 +93,7 @@ TEST_F(Exchange, ReplyAfterSynBurstOrStrayBytesOrATornFrameIsAccepted)
     };
     const Case cases[] = {
         {"SYN burst longer than the read budget", [](emu::PrinterEmulator& e) { e.InjectSyn(20, 5); }},
-        {"eight stray bytes", [](emu::PrinterEmulator& e) { e.InjectStrayBytes("\x10\x11garbg"); }},
-        {"torn frame", [](emu::PrinterEmulator& e) { e.InjectTornFrame(150); }},
+        {"torn frame, resumed within the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(150); }},
     };
     for (const auto& c : cases) {
         const size_t before = emulator.Requests().size();
@@ -75,6 +101,18 @@ TEST_F(Exchange, ReplyAfterSynBurstOrStrayBytesOrATornFrameIsAccepted)
         EXPECT_TRUE(device->GetStatusFP()) << c.name;
         EXPECT_EQ(emulator.Requests().size() - before, 1u) << c.name;
     }
+}
+
+// A bad frame marks the attempt failed even when stray bytes, not silence, use up its reads.
+TEST_F(Exchange, ABadFrameFollowedByStrayBytesLeadsToAResend)
+{
+    emu::StatusBytes status{};
+    std::string bad = emu::BuildReplyFrame(0x21, 0x4A, "", status);
+    bad[bad.size() - 2] ^= 0x01;
+    emulator.InjectStrayBytes(bad + "ABCDEFGHIJ");
+    EXPECT_TRUE(device->GetStatusFP());
+    EXPECT_EQ(emulator.Requests().size(), 2u);
+    EXPECT_EQ(emulator.ExecutedCount(0x4A), 1);
 }
 
 TEST_F(Exchange, ABadFrameFollowedByAGoodOneInTheSameAttemptSucceeds)
@@ -98,8 +136,6 @@ TEST_F(Exchange, FailuresEndWithTransportErrorFiveAndResultCodeFive)
         {"NAK on all five attempts", [](emu::PrinterEmulator& e) { e.InjectNak(5); }, 5},
         {"no answer at all", [](emu::PrinterEmulator& e) { e.InjectSilence(5); }, 5},
         {"bad checksum on all five attempts", [](emu::PrinterEmulator& e) { e.InjectBadChecksum(5); }, 5},
-        // Stray bytes alone use up the read budget: no resend.
-        {"nine stray bytes", [](emu::PrinterEmulator& e) { e.InjectStrayBytes("ABCDEFGHI"); }, 1},
     };
     for (const auto& c : cases) {
         UseBuild(DriverBuild::Component);
@@ -115,24 +151,44 @@ TEST_F(Exchange, FailuresEndWithTransportErrorFiveAndResultCodeFive)
     }
 }
 
-// A printer that keeps sending SYN, or a reply that stops in the middle, must not hold the
-// caller longer than the exchange's time limit.
-TEST_F(Exchange, EndlessSynOrATruncatedFrameEndsAtTheTimeLimit)
+// A printer that keeps sending SYN must not hold the caller for ever; one that prints for long
+// (and sends SYN meanwhile) is waited for.
+TEST_F(Exchange, SynIsWaitedForUpToTheLimitAndNoLonger)
+{
+    EXPECT_EQ(TK530KZ().exchangeTimeLimitMs, 30 * 60 * 1000);
+    device->exchangeTimeLimitMs = 2000;
+    emulator.InjectSyn(20, 50);
+    EXPECT_TRUE(device->GetStatusFP());
+    EXPECT_EQ(emulator.Requests().size(), 1u);
+
+    device->exchangeTimeLimitMs = 600;
+    emulator.InjectSyn(100000, 20);
+    EXPECT_FALSE(device->GetStatusFP());
+    EXPECT_EQ(device->transportError, 5);
+    EXPECT_EQ(emulator.Requests().size(), 2u);
+}
+
+// A reply that stops part way is dropped after one read time-out and the request resent under
+// the same sequence byte: the printer answers from its stored reply and runs nothing twice.
+TEST_F(Exchange, ATornReplyIsResentUnderTheSameSequenceByte)
 {
     struct Case {
         const char* name;
         void (*inject)(emu::PrinterEmulator&);
     };
     const Case cases[] = {
-        {"endless SYN", [](emu::PrinterEmulator& e) { e.InjectSyn(100000, 20); }},
-        {"truncated frame", [](emu::PrinterEmulator& e) { e.InjectTruncatedFrame(); }},
+        {"rest never sent", [](emu::PrinterEmulator& e) { e.InjectTruncatedFrame(); }},
+        {"rest sent after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1500); }},
     };
     for (const auto& c : cases) {
         UseBuild(DriverBuild::Component);
-        device->exchangeTimeLimitMs = 600;
         c.inject(emulator);
-        EXPECT_FALSE(device->GetStatusFP()) << c.name;
-        EXPECT_EQ(device->transportError, 5) << c.name;
+        EXPECT_TRUE(device->GetStatusFP()) << c.name;
+        EXPECT_EQ(device->transportError, 0) << c.name;
+        EXPECT_EQ(emulator.ExecutedCount(0x4A), 1) << c.name;
+        const auto requests = emulator.Requests();
+        EXPECT_GE(requests.size(), 2u) << c.name;
+        for (const auto& frame : requests) EXPECT_EQ(frame[2], '\x21') << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include <algorithm>
 
 namespace {
@@ -99,8 +101,8 @@ TEST_F(Fiscalization, RefusalsAnswerWithTheirReasonCode)
         EXPECT_FALSE(device->Fiscalization("11111", serial, reply)) << c.what;
         EXPECT_EQ(reply, std::string(1, static_cast<char>('1' + c.code - 512))) << c.what;
         EXPECT_EQ(device->GetErrorCode(), c.code) << c.what;
-        EXPECT_EQ(LastLogLine(), "Fiscalization(****," + serial + "); //ERROR=" + std::to_string(c.code) + " " +
-                                     device->GetErrorText(c.code))
+        EXPECT_EQ(LastLogLine(),
+                  "Fiscalization(****," + serial + "); //ERROR=" + std::to_string(c.code) + " " + ExpectedText(c.code))
             << c.what;
         EXPECT_FALSE(Registration().fiscalMode) << c.what;
         emulator.WithState([&](emu::PrinterState& s) { s = saved; });

@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include "tape_text.h"
 
 #include <array>
@@ -18,7 +20,7 @@ std::array<uint8_t, 8> Switches(const TK530KZ& device)
 
 std::string Logged(const std::string& logText, bool ok, int code)
 {
-    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + TK530KZ::GetErrorText(code);
+    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + ExpectedText(code);
 }
 
 TEST_F(Information, DiagnosticInfoReadsIdentitySwitchesAndSerialNumber)

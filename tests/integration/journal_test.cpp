@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include "tape_text.h"
 
 namespace {
@@ -8,7 +10,7 @@ using Journal = PrinterFixture;
 
 std::string Logged(const std::string& logText, bool ok, int code)
 {
-    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + TK530KZ::GetErrorText(code);
+    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + ExpectedText(code);
 }
 
 TEST_F(Journal, PrintEJSendsPLAndPrintsTheJournal)

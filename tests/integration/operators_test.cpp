@@ -1,6 +1,8 @@
 #include "ansi_text.h"
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include <chrono>
 
 namespace {
@@ -134,7 +136,7 @@ TEST_F(Operators, WritingAPaymentNameFailsUnlessThePrinterAnswersP)
     std::u16string name = u"Bonus";
     EXPECT_FALSE(device->SetAddTypesOfPayment(2, name));
     EXPECT_EQ(device->GetErrorCode(), 505);
-    EXPECT_EQ(LastLogLine(), "SetAddTypesOfPayment(); //ERROR=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "SetAddTypesOfPayment(); //ERROR=505 " + ExpectedText(505));
 }
 
 TEST_F(Operators, ClockIsSetFromTrimmedTextsAndReadBack)

@@ -1,6 +1,8 @@
 #include "ansi_text.h"
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using PrintSetup = PrinterFixture;
@@ -84,7 +86,7 @@ TEST_F(PrintSetup, ARefusedSettingStillCountsAsSuccessAndShowsInTheResultCode)
     std::string reply = "untouched";
     EXPECT_TRUE(device->PrintSetup("Q", "1", reply));
     EXPECT_EQ(device->GetErrorCode(), 4);
-    EXPECT_EQ(LastLogLine(), "PrintSetup(Item=Q,Text=1); //OK=4 " + device->GetErrorText(4));
+    EXPECT_EQ(LastLogLine(), "PrintSetup(Item=Q,Text=1); //OK=4 " + ExpectedText(4));
 
     emulator.WithState([](emu::PrinterState& s) { s.receipt.open = true; });
     EXPECT_TRUE(device->PrintSetup("0", "New header", reply));
@@ -116,7 +118,7 @@ TEST_F(PrintSetup, AFailedExchangeLeavesTheOutputsAsTheyWere)
     EXPECT_FALSE(device->GetLogoPrinting(enabled, height));
     EXPECT_TRUE(enabled);
     EXPECT_EQ(height, 7);
-    EXPECT_EQ(LastLogLine(), "PrintSetup(Item=I,Text=L); //ERROR=103 " + device->GetErrorText(103));
+    EXPECT_EQ(LastLogLine(), "PrintSetup(Item=I,Text=L); //ERROR=103 " + ExpectedText(103));
 }
 
 }  // namespace

@@ -36,11 +36,12 @@ void PrinterFixture::TearDown()
 std::unique_ptr<TK530KZ> PrinterFixture::OpenDevice(DriverBuild build)
 {
     if (device) device->port->Close();
-    // A new device object starts its sequence afresh, as after a power cycle of the printer.
-    emulator.ResetSequence();
     auto opened = std::make_unique<TK530KZ>(build);
     opened->pause = [this](int ms) { pauses.push_back(ms); };
     EXPECT_TRUE(opened->OpenPort(kPort, 115200));
+    // The session's opening exchange is done here, so that tests see only their own frames.
+    EXPECT_TRUE(opened->BeginPortSession());
+    emulator.ClearRecords();
     return opened;
 }
 

@@ -2,6 +2,8 @@
 // rule and log line, whole receipts on the emulator's tape and totals, and the result codes.
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include "result_codes.h"
 
 #include <algorithm>
@@ -112,7 +114,7 @@ TEST_F(Receipts, ExchangeOnlyOperationsSucceedDespiteTheErrorSign)
     // A second receipt is refused with the error sign, yet the exchange succeeded.
     EXPECT_TRUE(device->OpenBackInv(1, "6284", 1));
     EXPECT_EQ(RequestCommands().back(), 0x52);
-    EXPECT_EQ(LastLogLine(), "OpenBackInv(); //OK=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "OpenBackInv(); //OK=505 " + ExpectedText(505));
     EXPECT_TRUE(device->PrintDuplicateInv());
     EXPECT_EQ(RequestCommands().back(), 0x6D);
     EXPECT_EQ(LastRequestData(), "1");
@@ -200,14 +202,14 @@ TEST_F(Receipts, ResultCodesOfRefusedReceipts)
     // 509: a second receipt.
     ASSERT_TRUE(device->OpenFiscalInv(1, "6284", 1));
     EXPECT_FALSE(device->OpenFiscalInv(1, "6284", 1));
-    EXPECT_EQ(LastLogLine(), "OpenFiscalInv(OpCode=1,OpPwd=****,TillNmb=1); //ERROR=509 " + device->GetErrorText(509));
+    EXPECT_EQ(LastLogLine(), "OpenFiscalInv(OpCode=1,OpPwd=****,TillNmb=1); //ERROR=509 " + ExpectedText(509));
     // 511: closing before the receipt is paid.
     ASSERT_TRUE(device->RegisterSale(u"x", u"", 0, kGroupA, 10, 1, false, 0, ""));
     double due = 0;
     ASSERT_TRUE(device->Total("", "", "P", 4, due));
     EXPECT_DOUBLE_EQ(due, -6);
     EXPECT_FALSE(device->CloseFiscalInv());
-    EXPECT_EQ(LastLogLine(), "CloseFiscalInv(); //ERROR=511 " + device->GetErrorText(511));
+    EXPECT_EQ(LastLogLine(), "CloseFiscalInv(); //ERROR=511 " + ExpectedText(511));
     // 508: paper out stops the close.
     ASSERT_TRUE(device->Total("", "", "P", 6, due));
     emulator.SetPaperOut(true);

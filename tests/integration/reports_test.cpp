@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include "tape_text.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@ using Reports = PrinterFixture;
 
 std::string Logged(const std::string& logText, bool ok, int code)
 {
-    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + TK530KZ::GetErrorText(code);
+    return logText + (ok ? "OK=" : "ERROR=") + std::to_string(code) + " " + ExpectedText(code);
 }
 
 // How often the tape shows the line (cp1251 bytes).

@@ -2,6 +2,8 @@
 // replies read, and caller text that must not change the command's fields.
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using Sales = PrinterFixture;
@@ -152,7 +154,7 @@ TEST_F(Sales, TotalOutsideAReceiptLeavesTheResult)
     double result = 7;
     EXPECT_FALSE(device->Total("", "", "P", 1, result));
     EXPECT_DOUBLE_EQ(result, 7);
-    EXPECT_EQ(LastLogLine(), "Total(); //ERROR=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "Total(); //ERROR=505 " + ExpectedText(505));
 }
 
 TEST_F(Sales, SaleRefusalsGiveTheirCodes)
@@ -161,9 +163,47 @@ TEST_F(Sales, SaleRefusalsGiveTheirCodes)
     emulator.WithState([](emu::PrinterState& s) { s.taxRates.enabled[0] = false; });
     EXPECT_FALSE(device->RegisterSale(u"a", u"", 0, kGroupA, 1, 1, false, 0, ""));
     EXPECT_EQ(device->GetErrorCode(), 505);
-    EXPECT_FALSE(device->RegisterSale(u"a", u"", 0, "Z", 1, 1, false, 0, ""));
-    EXPECT_EQ(device->GetErrorCode(), 4);
     EXPECT_TRUE(Receipt(emulator).items.empty());
+}
+
+// Only what the field can hold is sent: one tax-group letter А..Д, one Latin capital letter as the
+// payment type. Anything longer would carry a price or an amount of its own.
+TEST_F(Sales, TaxAndPaymentLettersOutsideTheirFieldAreRefusedUnsent)
+{
+    OpenReceipt(*device);
+    const size_t before = emulator.Requests().size();
+    const std::string refused[] = {"",
+                                   "Z",
+                                   "\xC0"
+                                   "9",
+                                   "\xC5",
+                                   "\xBF",
+                                   "\xC0\xC1",
+                                   "1"};
+    double result = -1;
+    for (const auto& letter : refused) {
+        EXPECT_FALSE(device->RegisterSale(u"a", u"", 0, letter, 1, 1, false, 0, "")) << letter;
+        EXPECT_EQ(device->GetErrorCode(), 6) << letter;
+        EXPECT_FALSE(device->RegisterSaleDisp("a", 0, letter, "1.00")) << letter;
+        EXPECT_EQ(device->GetErrorCode(), 6) << letter;
+    }
+    for (const std::string type : {"", "P+900", "p", "PP", "1", "\xC0"}) {
+        EXPECT_FALSE(device->Total("", "", type, 1, result)) << type;
+        EXPECT_EQ(device->GetErrorCode(), 6) << type;
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(emulator.Requests().size(), before);
+    // "RegisterSale(); //ERROR=6 Недопустимые данные команды!"
+    EXPECT_EQ(LogLines()[LogLines().size() - 8],
+              "RegisterSale(); //ERROR=6 \xCD\xE5\xE4\xEE\xEF\xF3\xF1\xF2\xE8\xEC\xFB\xE5 \xE4\xE0\xED\xED\xFB\xE5 "
+              "\xEA\xEE\xEC\xE0\xED\xE4\xFB!");
+
+    // The five letters and the edge letters of the payment field pass.
+    for (const std::string letter : {"\xC0", "\xC1", "\xC2", "\xC3", "\xC4"})
+        EXPECT_TRUE(device->RegisterSale(u"a", u"", 0, letter, 1, 1, false, 0, "")) << letter;
+    EXPECT_EQ(Receipt(emulator).items.size(), 5u);
+    EXPECT_TRUE(device->Total("", "", "P", 1, result));
+    EXPECT_EQ(LastRequestData(), "\n\tP+1.00");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Service receipts, free text, bar codes and the journal against the emulator.
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 #include "date_stamps.h"
 #include "device_log.h"
 #include "result_codes.h"
@@ -70,7 +72,7 @@ TEST_F(ServiceReceipts, UtilityBuildOpensWithoutDataAndLogs)
 TEST_F(ServiceReceipts, FreeTextGoesToTheReceiptThatIsOpen)
 {
     EXPECT_FALSE(device->PrintFreeTextInFiscalInv("a"));
-    EXPECT_EQ(LastLogLine(), "PrintFreeTextInFiscalInv(); //ERROR=505 " + device->GetErrorText(505));
+    EXPECT_EQ(LastLogLine(), "PrintFreeTextInFiscalInv(); //ERROR=505 " + ExpectedText(505));
     ASSERT_TRUE(device->OpenServiceInv(1, "6284"));
     ASSERT_TRUE(device->PrintFreeTextInServiceInv("line\none"));
     EXPECT_EQ(RequestCommands().back(), 0x2A);
@@ -139,7 +141,7 @@ TEST_F(ServiceReceipts, PrintReportEJ1CLogsItsSelection)
     EXPECT_EQ(LastRequestData(), "P,<1-1");
     EXPECT_EQ(LastLogLine(), "PrintReportEJ1C(1-1); //OK=0 OK");
     EXPECT_TRUE(device->PrintReportEJ1C("bad"));  // exchange only: the syntax error does not fail it
-    EXPECT_EQ(LastLogLine(), "PrintReportEJ1C(bad); //OK=4 " + device->GetErrorText(4));
+    EXPECT_EQ(LastLogLine(), "PrintReportEJ1C(bad); //OK=4 " + ExpectedText(4));
 }
 
 TEST_F(ServiceReceipts, JournalReadingWritesEachRecordToTheDumpFile)

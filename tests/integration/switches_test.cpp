@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using ProgramSwitches = PrinterFixture;
@@ -69,7 +71,7 @@ TEST_F(ProgramSwitches, WritingBeforeTheSwitchesWereReadSendsNothing)
     EXPECT_FALSE(device->SwitchesFromBaud(115200));
     EXPECT_TRUE(emulator.Requests().empty());
     EXPECT_EQ(device->GetErrorCode(), 7);
-    EXPECT_EQ(LastLogLine(), "SwitchPrg(11101000); //ERROR=7 " + device->GetErrorText(7));
+    EXPECT_EQ(LastLogLine(), "SwitchPrg(11101000); //ERROR=7 " + ExpectedText(7));
     EXPECT_EQ(EmulatorSwitches(emulator), "11100000");
 }
 

@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "expected_texts.h"
+
 namespace {
 
 using TaxRates = PrinterFixture;
@@ -38,14 +40,16 @@ TEST_F(TaxRates, ReadingSetsTheDecimalsAndTheRoundingOnlyOnTK650Models)
         std::string reply;
         std::string rounding;
     } cases[] = {
-        {"TK530KZ", "2,1100,12.00,12.00,0.00,0.00", "untouched"},
-        {"TK650KZ", "2,3,1100,12.00,12.00,0.00,0.00", "3"},
+        {"TK530KZ", "2,1010,12.00,15.00,8.00,3.00", "untouched"},
+        {"TK650KZ", "2,3,1010,12.00,15.00,8.00,3.00", "3"},
     };
     for (const auto& c : cases) {
         UseModel(emulator, *device, c.model);
         emulator.WithState([](emu::PrinterState& s) {
             s.taxRates.rounding = 3;
-            s.taxRates.enabled = {true, true, false, false};
+            // Four different rates and an uneven pattern: a swap of two groups cannot pass.
+            s.taxRates.enabled = {true, false, true, false};
+            s.taxRates.rates = {1200, 1500, 800, 300};
         });
         device->decimals = 0;
         Rates r;
@@ -55,9 +59,11 @@ TEST_F(TaxRates, ReadingSetsTheDecimalsAndTheRoundingOnlyOnTK650Models)
         EXPECT_EQ(LastReplyData(emulator), c.reply);
         EXPECT_EQ(r.decimals, "2");
         EXPECT_EQ(r.rounding, c.rounding) << c.model;
-        EXPECT_TRUE(r.enabled[0] && r.enabled[1] && !r.enabled[2] && !r.enabled[3]);
+        EXPECT_TRUE(r.enabled[0] && !r.enabled[1] && r.enabled[2] && !r.enabled[3]);
         EXPECT_EQ(r.rate[0], "12.00");
-        EXPECT_EQ(r.rate[3], "0.00");
+        EXPECT_EQ(r.rate[1], "15.00");
+        EXPECT_EQ(r.rate[2], "8.00");
+        EXPECT_EQ(r.rate[3], "3.00");
         EXPECT_EQ(device->decimals, 2);
         EXPECT_EQ(device->DecimalMultiplier(), 100.0f);
         EXPECT_EQ(LastLogLine(), "GetTaxRates(); //OK=0 OK");
@@ -134,7 +140,7 @@ TEST_F(TaxRates, AFailedReadChangesNeitherOutputsNorScaling)
     EXPECT_FALSE(Read(*device, r));
     EXPECT_EQ(r.decimals, "x");
     EXPECT_EQ(device->decimals, 3);
-    EXPECT_EQ(LastLogLine(), "GetTaxRates(); //ERROR=103 " + device->GetErrorText(103));
+    EXPECT_EQ(LastLogLine(), "GetTaxRates(); //ERROR=103 " + ExpectedText(103));
 }
 
 TEST_F(TaxRates, WritingPrintsTheNewRates)
