@@ -77,6 +77,9 @@ protected:
         emulator = &LinkEmulator(kPort);
         device = std::make_unique<TK530KZ>(DriverBuild::Utility);
         ASSERT_TRUE(device->OpenPort(kPort, 115200));
+        // The port session opens with a status exchange of its own; the test counts the editor's.
+        ASSERT_TRUE(device->BeginPortSession());
+        emulator->ClearRecords();
         previousFiles = SetFileHandler([this](QWidget*, const FileRequest& request) {
             lastFileRequest = request;
             return chosenFile;
