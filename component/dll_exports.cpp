@@ -1,8 +1,7 @@
 // The five entry points through which the system loads, registers and
-// unloads the in-process server. The component's classes are not here yet:
-// no object can be alive, so the library may always unload, no class object
-// is handed out, and registration reports that it does nothing.
+// unloads the in-process server. Registration reports that it does nothing yet.
 
+#include "class_factory.h"
 #include "ole/oleauto.h"
 
 #ifdef _WIN32
@@ -13,13 +12,11 @@
 
 extern "C" {
 
-OLVIN_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() { return S_OK; }
+OLVIN_EXPORT HRESULT STDAPICALLTYPE DllCanUnloadNow() { return ComponentCanUnloadNow(); }
 
-OLVIN_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID, REFIID, LPVOID* object)
+OLVIN_EXPORT HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* object)
 {
-    if (object == nullptr) return E_POINTER;
-    *object = nullptr;
-    return CLASS_E_CLASSNOTAVAILABLE;
+    return GetComponentClassObject(clsid, iid, object);
 }
 
 OLVIN_EXPORT HRESULT STDAPICALLTYPE DllRegisterServer() { return E_NOTIMPL; }
