@@ -1,6 +1,6 @@
 # Generates, from the interface table, everything that must agree with it:
 #   cmake -DTABLE=ivexo_1c.table -DOUT=<folder> -P generate_ivexo_1c.cmake
-# Writes ivexo_1c.h (identities and the C++ declaration in vtable order),
+# Writes olvin_ids.h (the GUIDs), ivexo_1c.h (the C++ declaration in vtable order),
 # ivexo_1c_overrides.inc (the declarations of an implementing class),
 # ivexo_1c_forwarding.inc (the methods that run the 1C method of their name),
 # ivexo_1c_functions.inc (the description rows), ivexo_1c_members.inc (one
@@ -174,11 +174,15 @@ endforeach()
 
 set(generated "// Generated from ivexo_1c.table; do not edit.\n")
 
-file(WRITE "${OUT}/ivexo_1c.h.new" "${generated}#pragma once
+file(WRITE "${OUT}/olvin_ids.h.new" "${generated}#pragma once
 
 #include \"ole/oleauto.h\"
 
-${guids}
+// The fixed identities of the library.
+${guids}")
+file(WRITE "${OUT}/ivexo_1c.h.new" "${generated}#pragma once
+
+#include \"olvin_ids.h\"
 // The dual interface of the component, slots 7 onwards in table order.
 struct Ivexo_1c : IDispatch {
 ${decl}
@@ -230,7 +234,7 @@ ${idl_functions}    };
 };
 ")
 # Only files whose text changed are replaced, so their users rebuild only then.
-foreach(f ivexo_1c.h ivexo_1c_overrides.inc ivexo_1c_forwarding.inc ivexo_1c_functions.inc ivexo_1c_members.inc
+foreach(f olvin_ids.h ivexo_1c.h ivexo_1c_overrides.inc ivexo_1c_forwarding.inc ivexo_1c_functions.inc ivexo_1c_members.inc
           ivexo_1c_not_implemented.h OlvinLib.idl)
   file(COPY_FILE "${OUT}/${f}.new" "${OUT}/${f}" ONLY_IF_DIFFERENT)
   file(REMOVE "${OUT}/${f}.new")

@@ -3,6 +3,7 @@
 set(IVEXO_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(IVEXO_OUT ${CMAKE_CURRENT_BINARY_DIR}/dual)
 set(IVEXO_GENERATED
+  ${IVEXO_OUT}/olvin_ids.h
   ${IVEXO_OUT}/ivexo_1c.h ${IVEXO_OUT}/ivexo_1c_overrides.inc ${IVEXO_OUT}/ivexo_1c_forwarding.inc
   ${IVEXO_OUT}/ivexo_1c_functions.inc ${IVEXO_OUT}/ivexo_1c_members.inc
   ${IVEXO_OUT}/ivexo_1c_not_implemented.h ${IVEXO_OUT}/OlvinLib.idl)
