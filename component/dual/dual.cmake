@@ -15,7 +15,8 @@ add_custom_command(OUTPUT ${IVEXO_GENERATED}
   COMMENT "Generating Ivexo_1c from its table")
 add_custom_target(ivexo_1c_generated DEPENDS ${IVEXO_GENERATED})
 
-target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_functions.cpp)
+target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_functions.cpp ${IVEXO_DIR}/vexo_1c_dual.cpp
+  ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp)
 target_include_directories(olvin_core PUBLIC ${IVEXO_DIR} ${IVEXO_OUT})
 add_dependencies(olvin_core ivexo_1c_generated)
 if(WIN32)
