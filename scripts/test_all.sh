@@ -18,5 +18,5 @@ run_suite "$root/build/native"
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build/sanitize" -DFISCAL_SANITIZE=ON -DFISCAL_BUILD_BENCH=OFF
-echo "== Windows builds (mingw-w64) and the 64-bit tests under Wine"
+echo "== Windows builds (mingw-w64) and their tests under Wine, 64- and 32-bit"
 FISCAL_EMULATOR="$root/build/native/emulator/fiscal-emulator" "$root/scripts/windows_tests.sh" "$root/build"

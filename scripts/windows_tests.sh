@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the driver and its tests for 32- and 64-bit Windows with mingw-w64 and runs
-# the 64-bit tests under Wine, among them a whole receipt through a Wine COM port
-# against the emulator running natively.
+# Builds the driver, the component and their tests for 32- and 64-bit Windows with
+# mingw-w64 and runs both under Wine (wine64, and wine32 for the i686 programs), among
+# them a whole receipt through a Wine COM port against the emulator running natively.
 #   scripts/windows_tests.sh [BUILD_ROOT]      (default: <repo>/build)
-# Folders: BUILD_ROOT/win32, BUILD_ROOT/win64 (its Wine prefix in win64/wine),
+# Folders: BUILD_ROOT/win32, BUILD_ROOT/win64 (each with its Wine prefix in wine/),
 # BUILD_ROOT/win-host (the native emulator; skipped when FISCAL_EMULATOR names one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_root=$(mkdir -p "${1:-$root/build}" && cd "${1:-$root/build}" && pwd)
-jobs=$(nproc)
+jobs=${FISCAL_JOBS:-$(nproc)}
 
 install_missing() {
   local need=()
@@ -60,14 +60,18 @@ fi
 emulator=$(realpath "$emulator")
 
 echo "== 32-bit Windows build (i686-w64-mingw32)"
-build_windows i686 "$build_root/win32"
+win32="$build_root/win32"
+build_windows i686 "$win32" -DFISCAL_HOST_EMULATOR="$emulator"
 
 echo "== 64-bit Windows build (x86_64-w64-mingw32)"
 win64="$build_root/win64"
 build_windows x86_64 "$win64" -DFISCAL_HOST_EMULATOR="$emulator"
 
-echo "== 64-bit tests under Wine"
 wine_run="$root/cmake/wine-run.sh"
+trap '"$wine_run" "$win64/wine" --stop; "$wine_run" "$win32/wine" --stop' EXIT
+echo "== 64-bit tests under Wine"
 "$wine_run" "$win64/wine" --check
-trap '"$wine_run" "$win64/wine" --stop' EXIT
 ctest --test-dir "$win64" --output-on-failure -j"$jobs"
+echo "== 32-bit tests under Wine"
+"$wine_run" "$win32/wine" --check
+ctest --test-dir "$win32" --output-on-failure -j"$jobs"
