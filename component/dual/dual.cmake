@@ -15,10 +15,19 @@ add_custom_command(OUTPUT ${IVEXO_GENERATED}
   COMMENT "Generating Ivexo_1c from its table")
 add_custom_target(ivexo_1c_generated DEPENDS ${IVEXO_GENERATED})
 
+# The generated declarations, for every user of the library's identities or
+# interface (test clients and hosts too).
+add_library(olvin_interface INTERFACE)
+target_include_directories(olvin_interface INTERFACE ${IVEXO_DIR} ${IVEXO_OUT})
+add_dependencies(olvin_interface ivexo_1c_generated)
+if(WIN32)
+  target_link_libraries(olvin_ole INTERFACE olvin_interface)
+else()
+  target_link_libraries(olvin_ole PUBLIC olvin_interface)
+endif()
+
 target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_functions.cpp ${IVEXO_DIR}/vexo_1c_dual.cpp
   ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp)
-target_include_directories(olvin_core PUBLIC ${IVEXO_DIR} ${IVEXO_OUT})
-add_dependencies(olvin_core ivexo_1c_generated)
 if(WIN32)
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_win32.cpp)
 

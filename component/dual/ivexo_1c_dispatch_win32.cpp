@@ -2,27 +2,18 @@
 // library that this module carries as resource TYPELIB 1.
 
 #include "ivexo_1c_dispatch.h"
+#include "module/module_instance_win32.h"
 
 namespace {
-
-HMODULE ThisModule()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&ThisModule), &module);
-    return module;
-}
 
 // Loaded once and kept while the module is loaded: every call needs it.
 ITypeInfo* InterfaceTypeInfo()
 {
     static ITypeInfo* info = [] {
         ITypeInfo* loaded = nullptr;
-        wchar_t path[MAX_PATH] = {};
-        const DWORD length = GetModuleFileNameW(ThisModule(), path, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return loaded;
+        const std::wstring path = ModulePath();
         ITypeLib* library = nullptr;
-        if (FAILED(LoadTypeLibEx(path, REGKIND_NONE, &library))) return loaded;
+        if (path.empty() || FAILED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library))) return loaded;
         library->GetTypeInfoOfGuid(IID_Ivexo_1c, &loaded);
         library->Release();
         return loaded;

@@ -74,7 +74,7 @@ HRESULT Vexo1cDual::Pack(const char16_t* name, BSTR text, DOUBLE sum)
 }
 
 // Methods that run the 1C method of their name.
-#define IVEXO_FORWARD(name) \
+#define IVEXO_FORWARD(name)                                                                                            \
     HRESULT STDMETHODCALLTYPE Vexo1cDual::name() { return Forward(u## #name); }
 #include "ivexo_1c_forwarding.inc"
 #undef IVEXO_FORWARD

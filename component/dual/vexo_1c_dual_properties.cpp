@@ -31,25 +31,24 @@ template <typename Write> HRESULT Vexo1cDual::Put(Write&& write)
     });
 }
 
-#define IVEXO_GET(name, type, expression)                             \
-    HRESULT STDMETHODCALLTYPE Vexo1cDual::get_##name(type* value)     \
-    {                                                                 \
-        return Get(value, []([[maybe_unused]] TK530KZ1C& d) { return (expression); }); \
+#define IVEXO_GET(name, type, expression)                                                                              \
+    HRESULT STDMETHODCALLTYPE Vexo1cDual::get_##name(type* value)                                                      \
+    {                                                                                                                  \
+        return Get(value, []([[maybe_unused]] TK530KZ1C& d) { return (expression); });                                 \
     }
-#define IVEXO_GET_TEXT(name, expression)                                   \
-    HRESULT STDMETHODCALLTYPE Vexo1cDual::get_##name(BSTR* value)          \
-    {                                                                      \
-        return GetText(value, [](TK530KZ1C& d) { return (expression); }); \
+#define IVEXO_GET_TEXT(name, expression)                                                                               \
+    HRESULT STDMETHODCALLTYPE Vexo1cDual::get_##name(BSTR* value)                                                      \
+    {                                                                                                                  \
+        return GetText(value, [](TK530KZ1C& d) { return (expression); });                                              \
     }
-#define IVEXO_PUT(name, type, statement)                         \
-    HRESULT STDMETHODCALLTYPE Vexo1cDual::put_##name(type value) \
-    {                                                            \
-        return Put([&]([[maybe_unused]] TK530KZ1C& d) { statement; });            \
+#define IVEXO_PUT(name, type, statement)                                                                               \
+    HRESULT STDMETHODCALLTYPE Vexo1cDual::put_##name(type value)                                                       \
+    {                                                                                                                  \
+        return Put([&]([[maybe_unused]] TK530KZ1C& d) { statement; });                                                 \
     }
 #define IVEXO_NUMBER(name, type, member) IVEXO_GET(name, type, d.member) IVEXO_PUT(name, type, d.member = value)
 #define IVEXO_FLAG(name) IVEXO_GET(name, BYTE, d.name ? 1 : 0) IVEXO_PUT(name, BYTE, d.name = value != 0)
-#define IVEXO_TEXT(name, member) \
-    IVEXO_GET_TEXT(name, d.member) IVEXO_PUT(name, BSTR, d.member = BstrToString(value))
+#define IVEXO_TEXT(name, member) IVEXO_GET_TEXT(name, d.member) IVEXO_PUT(name, BSTR, d.member = BstrToString(value))
 
 IVEXO_FLAG(Absolute)
 IVEXO_FLAG(ReportType)
