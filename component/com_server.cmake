@@ -12,7 +12,8 @@ else()
   list(FILTER COM_SERVER_SOURCES EXCLUDE REGEX "_win32\\.cpp$")
 endif()
 target_sources(olvin_core PRIVATE ${COM_SERVER_SOURCES})
-target_include_directories(olvin_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/module ${CMAKE_CURRENT_LIST_DIR}/resources)
+target_include_directories(olvin_core PUBLIC ${CMAKE_CURRENT_LIST_DIR}/module ${CMAKE_CURRENT_LIST_DIR}/page
+  ${CMAKE_CURRENT_LIST_DIR}/resources)
 
 if(WIN32)
   # The entry point and the resources belong to the library itself.

@@ -93,12 +93,11 @@ std::map<std::wstring, Key> ScriptKeys()
         {L"OlvinLib.PPageVexo",
          Values({{L"", L"PPageVexo Class"}},
                 {{L"CLSID", Values({{L"", kPage}})}, {L"CurVer", Values({{L"", L"OlvinLib.PPageVexo.1"}})}})},
-        {L"CLSID\\" + kPage,
-         Values({{L"", L"PPageVexo Class"}, {L"AppID", kAppId}},
-                {{L"ProgID", Values({{L"", L"OlvinLib.PPageVexo.1"}})},
-                 {L"VersionIndependentProgID", Values({{L"", L"OlvinLib.PPageVexo"}})},
-                 {L"InprocServer32", Values({{L"", module}, {L"ThreadingModel", L"Apartment"}})},
-                 {L"TypeLib", Values({{L"", kLibrary}})}})},
+        {L"CLSID\\" + kPage, Values({{L"", L"PPageVexo Class"}, {L"AppID", kAppId}},
+                                    {{L"ProgID", Values({{L"", L"OlvinLib.PPageVexo.1"}})},
+                                     {L"VersionIndependentProgID", Values({{L"", L"OlvinLib.PPageVexo"}})},
+                                     {L"InprocServer32", Values({{L"", module}, {L"ThreadingModel", L"Apartment"}})},
+                                     {L"TypeLib", Values({{L"", kLibrary}})}})},
     };
 }
 

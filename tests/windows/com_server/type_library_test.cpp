@@ -20,10 +20,7 @@ std::wstring Text(BSTR text)
 
 class TypeLibrary : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(LoadTypeLibEx(OlvinLibraryPath().c_str(), REGKIND_NONE, &library), S_OK);
-    }
+    void SetUp() override { ASSERT_EQ(LoadTypeLibEx(OlvinLibraryPath().c_str(), REGKIND_NONE, &library), S_OK); }
     void TearDown() override
     {
         if (library != nullptr) library->Release();
