@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a Windows program under 64-bit Wine with a private prefix in the build folder.
+# Runs a Windows program under Wine (a 64-bit prefix; 32-bit programs run through wine32)
+# with a private prefix in the build folder.
 #   wine-run.sh WINE_DIR PROGRAM [ARGS...]   (CMAKE_CROSSCOMPILING_EMULATOR)
 #   wine-run.sh WINE_DIR --check             (make the prefix, fail loudly if Wine cannot start)
 #   wine-run.sh WINE_DIR --stop              (end this prefix's Wine session now)

@@ -18,15 +18,22 @@ int32_t FindByNumber(const TK530KZ1C& device, int32_t number, bool last)
     return found;
 }
 
+// Each field of a record with the current-device member that mirrors it.
+template <typename Record, typename Transfer>
+void ForEachMirroredField(Record& record, TK530KZ1C& device, Transfer move)
+{
+    move(record.Name, device.LDName);
+    move(record.ComNumber, device.LDComNumber);
+    move(record.BaudRate, device.LDBaudrate);
+    move(record.ComputerName, device.LDComputerName);
+    move(record.FrType, device.LDFrType);
+    move(record.TimeOut, device.LDTimeOut);
+}
+
 // The record's values into the current-device members.
 void CopyToMembers(const LogicalDevice& record, TK530KZ1C& device)
 {
-    device.LDName = record.Name;
-    device.LDComNumber = record.ComNumber;
-    device.LDBaudrate = record.BaudRate;
-    device.LDComputerName = record.ComputerName;
-    device.LDFrType = record.FrType;
-    device.LDTimeOut = record.TimeOut;
+    ForEachMirroredField(record, device, [](const auto& field, auto& member) { member = field; });
 }
 
 }  // namespace
@@ -75,12 +82,7 @@ void SetParamLD(TK530KZ1C& device)
     if (position < 0) return;
     device.LDIndex = position;
     LogicalDevice& record = *device.DeviceAt(static_cast<uint32_t>(position));
-    record.BaudRate = device.LDBaudrate;
-    record.ComNumber = device.LDComNumber;
-    record.ComputerName = device.LDComputerName;
-    record.FrType = device.LDFrType;
-    record.Name = device.LDName;
-    record.TimeOut = device.LDTimeOut;
+    ForEachMirroredField(record, device, [](auto& field, const auto& member) { field = member; });
     device.SaveDeviceSettings();
 }
 

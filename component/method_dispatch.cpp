@@ -37,11 +37,6 @@ void FiscalReportByNumbers(TK530KZ1C& device)
         device.ReduceFiscalReportByNumber(device.password, "", device.FirstSessionNumber, device.LastSessionNumber);
 }
 
-void ReportWithCleaning(TK530KZ1C& device)
-{
-    if (device.PrintEJ() && device.EJ("E")) device.DailyFinancialReport('1');
-}
-
 // Header lines count from 0, footer lines from 6; a huge number must not overflow.
 void PrintSetupLine(TK530KZ1C& device, int64_t line, const std::string& text)
 {
@@ -171,7 +166,8 @@ void RunMethod(TK530KZ1C& device, Method method, SAFEARRAY** params)
         device.DepartmentReport(false);
         break;
     case Method::PrintReportWithCleaning:
-        ReportWithCleaning(device);
+        // Journal print, clear, Z report; a journal the printer refused to print is not cleared.
+        device.ZReportSequence();
         break;
     case Method::PrintReportWithoutCleaning:
     case Method::PrintTaxReport:

@@ -36,7 +36,7 @@ TEST_F(OlvinLibrary, KeepsEverythingElseInside)
     }
 }
 
-TEST_F(OlvinLibrary, HandsOutNoClassObjectYet)
+TEST_F(OlvinLibrary, HandsOutNoClassObjectForAnotherClass)
 {
     auto* getClassObject = Export<HRESULT(REFCLSID, REFIID, LPVOID*)>("DllGetClassObject");
     ASSERT_NE(getClassObject, nullptr);

@@ -36,12 +36,27 @@ void AddinHost::Release()
     ReleaseInterface(initDone_);
 }
 
-HRESULT AddinHost::Create()
+HRESULT AddinHost::GetClassObject(REFIID iid, void** object)
 {
     auto getClassObject = reinterpret_cast<host_abi::DllGetClassObjectFunction>(library_.Symbol("DllGetClassObject"));
     if (getClassObject == nullptr) return E_FAIL;
+    return getClassObject(CLSID_vexo_1c, iid, object);
+}
+
+HRESULT AddinHost::LockServer(BOOL lock)
+{
     host_abi::Interface<host_abi::ClassFactorySlots>* factory = nullptr;
-    HRESULT result = getClassObject(CLSID_vexo_1c, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    HRESULT result = GetClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(result)) return result;
+    result = factory->slots->LockServer(factory, lock);
+    factory->slots->unknown.Release(factory);
+    return result;
+}
+
+HRESULT AddinHost::Create()
+{
+    host_abi::Interface<host_abi::ClassFactorySlots>* factory = nullptr;
+    HRESULT result = GetClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(result)) return result;
     void* unknown = nullptr;
     result = factory->slots->CreateInstance(factory, nullptr, IID_IUnknown, &unknown);
@@ -96,22 +111,23 @@ HRESULT AddinHost::CanUnloadNow()
     return canUnload ? canUnload() : E_FAIL;
 }
 
-LONG AddinHost::FindProp(const std::u16string& name, HRESULT* result)
+LONG AddinHost::FindBySlot(FindSlot slot, const std::u16string& name, HRESULT* result)
 {
     ScopedBstr text(name);
     LONG index = -1;
-    const HRESULT outcome = extender_->slots->FindProp(extender_, text.get(), &index);
+    const HRESULT outcome = (extender_->slots->*slot)(extender_, text.get(), &index);
     if (result) *result = outcome;
     return index;
 }
 
+LONG AddinHost::FindProp(const std::u16string& name, HRESULT* result)
+{
+    return FindBySlot(&host_abi::LanguageExtenderSlots::FindProp, name, result);
+}
+
 LONG AddinHost::FindMethod(const std::u16string& name, HRESULT* result)
 {
-    ScopedBstr text(name);
-    LONG index = -1;
-    const HRESULT outcome = extender_->slots->FindMethod(extender_, text.get(), &index);
-    if (result) *result = outcome;
-    return index;
+    return FindBySlot(&host_abi::LanguageExtenderSlots::FindMethod, name, result);
 }
 
 HRESULT AddinHost::SetProp(const std::u16string& name, const HostValue& value)

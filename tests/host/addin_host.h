@@ -32,6 +32,10 @@ public:
     // Drops the host's references (the last Release), before unloading.
     void Release();
     HRESULT CanUnloadNow();
+    // The component's class object through DllGetClassObject, asked for `iid`.
+    HRESULT GetClassObject(REFIID iid, void** object);
+    // IClassFactory::LockServer of the class object.
+    HRESULT LockServer(BOOL lock);
 
     // -1 when the name is not found.
     LONG FindProp(const std::u16string& name, HRESULT* result = nullptr);
@@ -56,6 +60,9 @@ public:
     void* Query(REFIID iid);
 
 private:
+    using FindSlot = HRESULT (STDMETHODCALLTYPE* host_abi::LanguageExtenderSlots::*)(void*, BSTR, LONG*);
+    LONG FindBySlot(FindSlot slot, const std::u16string& name, HRESULT* result);
+
     LibraryLoader library_;
     host_abi::Interface<host_abi::InitDoneSlots>* initDone_ = nullptr;
     host_abi::Interface<host_abi::LanguageExtenderSlots>* extender_ = nullptr;

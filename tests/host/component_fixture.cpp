@@ -1,5 +1,7 @@
 #include "component_fixture.h"
 
+#include "request_frames.h"
+
 #include <cstdlib>
 
 #include <unistd.h>
@@ -48,23 +50,9 @@ int32_t ComponentFixture::Connect(AddinHost& component)
     return component.Call(u"Connect");
 }
 
-std::vector<std::string> ComponentFixture::RequestData() const
-{
-    std::vector<std::string> data;
-    for (const auto& frame : emulator.Requests()) {
-        // 0x01 LEN SEQ CMD data... 0x05 BCC(4) 0x03
-        if (frame.size() >= 10) data.push_back(frame.substr(4, frame.size() - 10));
-    }
-    return data;
-}
+std::vector<std::string> ComponentFixture::RequestData() const { return RequestDataOf(emulator); }
 
-std::vector<uint8_t> ComponentFixture::RequestCommands() const
-{
-    std::vector<uint8_t> commands;
-    for (const auto& frame : emulator.Requests())
-        if (frame.size() >= 4) commands.push_back(static_cast<uint8_t>(frame[3]));
-    return commands;
-}
+std::vector<uint8_t> ComponentFixture::RequestCommands() const { return RequestCommandsOf(emulator); }
 
 std::string ComponentFixture::LastDataOf(uint8_t command) const
 {

@@ -6,25 +6,15 @@
 set -euo pipefail
 emulator=$1 host=$2 library=$3 script=$4
 work=$(mktemp -d)
-emulator_pid=
+source "$(dirname "$0")/../emulator_link.sh"
 cleanup() {
-  if [ -n "$emulator_pid" ]; then
-    kill "$emulator_pid" 2>/dev/null || true
-    wait "$emulator_pid" 2>/dev/null || true
-  fi
+  stop_emulator
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 mkdir -p "$work/ports" "$work/appdata"
-"$emulator" --link "$work/ports/COM7" >"$work/emulator.out" 2>&1 &
-emulator_pid=$!
-for _ in $(seq 100); do
-  grep -q '^link: ' "$work/emulator.out" && break
-  kill -0 "$emulator_pid" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q '^link: ' "$work/emulator.out" || { echo "the emulator did not start" >&2; cat "$work/emulator.out" >&2; exit 1; }
+start_emulator "$emulator" "$work/ports/COM7" "$work/emulator.out"
 
 status=0
 FISCAL_COM_DIR="$work/ports" FISCAL_TEST_COM=7 OLVIN_COMMON_APPDATA="$work/appdata" FISCAL_LOG_DIR="$work/logs" \

@@ -1,5 +1,7 @@
 #include "printer_fixture.h"
 
+#include "request_frames.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -44,23 +46,9 @@ std::unique_ptr<TK530KZ> PrinterFixture::OpenDevice(DriverBuild build)
 
 void PrinterFixture::UseBuild(DriverBuild build) { device = OpenDevice(build); }
 
-std::vector<std::string> PrinterFixture::RequestData() const
-{
-    std::vector<std::string> data;
-    for (const auto& frame : emulator.Requests()) {
-        // 0x01 LEN SEQ CMD data... 0x05 BCC(4) 0x03
-        if (frame.size() >= 10) data.push_back(frame.substr(4, frame.size() - 10));
-    }
-    return data;
-}
+std::vector<std::string> PrinterFixture::RequestData() const { return RequestDataOf(emulator); }
 
-std::vector<uint8_t> PrinterFixture::RequestCommands() const
-{
-    std::vector<uint8_t> commands;
-    for (const auto& frame : emulator.Requests())
-        if (frame.size() >= 4) commands.push_back(static_cast<uint8_t>(frame[3]));
-    return commands;
-}
+std::vector<uint8_t> PrinterFixture::RequestCommands() const { return RequestCommandsOf(emulator); }
 
 std::string PrinterFixture::LastRequestData() const
 {

@@ -16,12 +16,9 @@ com=12  # above 9, so the \\.\COM path form is exercised
 
 "$wine_run" "$wine_dir" --check >/dev/null
 work=$(mktemp -d)
-emulator_pid=
+source "$here/../emulator_link.sh"
 cleanup() {
-  if [ -n "$emulator_pid" ]; then
-    kill "$emulator_pid" 2>/dev/null || true
-    wait "$emulator_pid" 2>/dev/null || true
-  fi
+  stop_emulator
   # A caller that checks the printer's traffic names a file for it.
   if [ -n "${FISCAL_EMULATOR_LOG:-}" ]; then cp "$work/emulator.out" "$FISCAL_EMULATOR_LOG" || true; fi
   rm -rf "$work"
@@ -30,19 +27,7 @@ trap cleanup EXIT
 
 mkdir -p "$wine_dir/ports"
 link="$wine_dir/ports/COM$com"
-"$emulator" --link "$link" >"$work/emulator.out" 2>&1 &
-emulator_pid=$!
-started=
-for _ in $(seq 100); do
-  grep -q '^link: ' "$work/emulator.out" && started=1 && break
-  kill -0 "$emulator_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$started" ]; then
-  echo "the emulator did not start:" >&2
-  cat "$work/emulator.out" >&2
-  exit 1
-fi
+start_emulator "$emulator" "$link" "$work/emulator.out"
 
 "$wine_run" "$wine_dir" reg.exe add 'HKLM\Software\Wine\Ports' /v "COM$com" /d "$link" /f >/dev/null
 ln -sfn "$link" "$wine_dir/prefix/dosdevices/com$com"
