@@ -74,6 +74,8 @@ INT_PTR CALLBACK SelDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return FALSE;
 }
 
+INT_PTR CALLBACK ProbeDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
 INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) return TRUE;
@@ -220,9 +222,8 @@ SIZE PageSize(HWND)
 {
     RECT units{0, 0, 334, 249};
     // Dialog units of the dialog's font, measured on a hidden instance.
-    HWND probe = CreateDialogParamW(
-        ModuleInstance(), MAKEINTRESOURCEW(IDD_PPAGEVEXO), GetDesktopWindow(),
-        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    HWND probe =
+        CreateDialogParamW(ModuleInstance(), MAKEINTRESOURCEW(IDD_PPAGEVEXO), GetDesktopWindow(), &ProbeDialogProc, 0);
     if (probe != nullptr) {
         MapDialogRect(probe, &units);
         DestroyWindow(probe);

@@ -2,17 +2,19 @@
 # A script client that nobody here wrote: Wine's script host runs receipt.vbs
 # against the registered library and the emulator on a Wine COM port. Checks
 # the printed result codes and the sale and payment frames the printer got.
-#   vbscript_receipt_test.sh HOST_EMULATOR WINE_DIR LIBRARY.dll
+#   vbscript_receipt_test.sh HOST_EMULATOR WINE_DIR LIBRARY.dll SCRIPT_HOST
+# SCRIPT_HOST is the script host of the library's width (a 32-bit library needs
+# the 32-bit host, as on Windows).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-emulator=$1 wine_dir=$2 library=$3
+emulator=$1 wine_dir=$2 library=$3 script_host=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 iconv -f UTF-8 -t CP1251 "$here/receipt.vbs" >"$work/receipt.vbs"
 script="Z:$(echo "$work/receipt.vbs" | tr / '\\')"
 
 FISCAL_EMULATOR_LOG="$work/traffic" "$here/with_registered_server.sh" "$wine_dir" "$library" \
-  "$here/../run_over_wine_com.sh" "$emulator" "$wine_dir" cscript.exe //nologo "$script" 12 \
+  "$here/../run_over_wine_com.sh" "$emulator" "$wine_dir" "$script_host" //nologo "$script" 12 \
   | tr -d '\r' | tee "$work/output"
 
 fail() { echo "FAILED: $*" >&2; echo "--- traffic" >&2; cat "$work/traffic" >&2; exit 1; }
