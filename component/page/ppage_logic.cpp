@@ -229,25 +229,19 @@ void PPageVexoLogic::OnDelete()
     });
 }
 
-void PPageVexoLogic::OnPortChosen()
+void PPageVexoLogic::TakeChoice(PPageView::List list, HRESULT (STDMETHODCALLTYPE Ivexo_1c::*put)(LONG))
 {
     if (view_ == nullptr || view_->Selection(PPageView::List::Devices) < 0) return;
     WithClient([&](Ivexo_1c& client) {
         client.put_LDIndex(view_->Selection(PPageView::List::Devices));
         client.EnumLD();
-        client.put_LDComNumber(view_->Selection(PPageView::List::Ports));
+        (client.*put)(view_->Selection(list));
     });
 }
 
-void PPageVexoLogic::OnSpeedChosen()
-{
-    if (view_ == nullptr || view_->Selection(PPageView::List::Devices) < 0) return;
-    WithClient([&](Ivexo_1c& client) {
-        client.put_LDIndex(view_->Selection(PPageView::List::Devices));
-        client.EnumLD();
-        client.put_LDBaudrate(view_->Selection(PPageView::List::Speeds));
-    });
-}
+void PPageVexoLogic::OnPortChosen() { TakeChoice(PPageView::List::Ports, &Ivexo_1c::put_LDComNumber); }
+
+void PPageVexoLogic::OnSpeedChosen() { TakeChoice(PPageView::List::Speeds, &Ivexo_1c::put_LDBaudrate); }
 
 void PPageVexoLogic::OnSearch()
 {

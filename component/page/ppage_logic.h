@@ -56,6 +56,8 @@ private:
     void ShowResult(Ivexo_1c& client);
     void ChooseDevice(Ivexo_1c& client);
     void FillDevices(Ivexo_1c& client);
+    // The chosen position of a list into an LD member of the chosen device.
+    void TakeChoice(PPageView::List list, HRESULT (STDMETHODCALLTYPE Ivexo_1c::*put)(LONG));
 
     ComponentFactory createComponent_;
     DirtyNotice notifyDirty_;

@@ -7,6 +7,7 @@
 
 #include "ivexo_1c_dispatch.h"
 #include "ivexo_1c_not_implemented.h"
+#include "variant_values.h"
 
 namespace {
 
@@ -114,30 +115,6 @@ protected:
         argumentError = 99;
         return object.Invoke(Id(name), IID_NULL, 0, flags, &params, result, &exception, &argumentError);
     }
-    static VARIANT Double(double value)
-    {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_R8;
-        v.dblVal = value;
-        return v;
-    }
-    static VARIANT Long(LONG value)
-    {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I4;
-        v.lVal = value;
-        return v;
-    }
-    static VARIANT Text(BSTR text)
-    {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_BSTR;
-        v.bstrVal = text;
-        return v;
-    }
     Recorder object;
     EXCEPINFO exception{};
     UINT argumentError = 0;
@@ -166,7 +143,7 @@ TEST_F(NameDispatch, FindsNamesWithoutRegardToCase)
 
 TEST_F(NameDispatch, PutsAndGetsPropertiesConvertingTheValue)
 {
-    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {Double(12.75)}), S_OK);
+    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {DoubleVariant(12.75)}), S_OK);
     EXPECT_EQ(object.price, 12.75);
     VARIANT result;
     VariantInit(&result);
@@ -174,18 +151,18 @@ TEST_F(NameDispatch, PutsAndGetsPropertiesConvertingTheValue)
     EXPECT_EQ(result.vt, VT_R8);
     EXPECT_EQ(result.dblVal, 12.75);
 
-    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {Long(4)}), S_OK);
+    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {LongVariant(4)}), S_OK);
     EXPECT_EQ(object.price, 4.0);
     BSTR number = AllocBstr(u"310.5");
-    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {Text(number)}), S_OK);
+    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYPUT, {BorrowedText(number)}), S_OK);
     EXPECT_EQ(object.price, 310.5);
     SysFreeString(number);
 
-    EXPECT_EQ(Call(u"Absolute", DISPATCH_PROPERTYPUT, {Long(2)}), S_OK);
+    EXPECT_EQ(Call(u"Absolute", DISPATCH_PROPERTYPUT, {LongVariant(2)}), S_OK);
     EXPECT_EQ(object.absolute, 2);
 
     BSTR line = AllocBstr(u"Хлеб\nбелый");
-    EXPECT_EQ(Call(u"StringForPrinting", DISPATCH_PROPERTYPUT, {Text(line)}), S_OK);
+    EXPECT_EQ(Call(u"StringForPrinting", DISPATCH_PROPERTYPUT, {BorrowedText(line)}), S_OK);
     EXPECT_EQ(object.text, u"Хлеб\nбелый");
     SysFreeString(line);
 
@@ -201,16 +178,16 @@ TEST_F(NameDispatch, PutsAndGetsPropertiesConvertingTheValue)
 
 TEST_F(NameDispatch, ReadOnlyPropertyHasNoPut)
 {
-    EXPECT_EQ(Call(u"ResultCode", DISPATCH_PROPERTYPUT, {Long(5)}), DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(Call(u"SessionSec", DISPATCH_PROPERTYPUT, {Long(5)}), DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(Call(u"Beep", DISPATCH_PROPERTYPUT, {Long(5)}), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(u"ResultCode", DISPATCH_PROPERTYPUT, {LongVariant(5)}), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(u"SessionSec", DISPATCH_PROPERTYPUT, {LongVariant(5)}), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(u"Beep", DISPATCH_PROPERTYPUT, {LongVariant(5)}), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(object.beeps, 0);
 }
 
 TEST_F(NameDispatch, CallsMethodsWithTheirArgumentsInOrder)
 {
     BSTR line = AllocBstr(u"Спасибо");
-    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {Double(1500.25), Text(line)}), S_OK);
+    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {DoubleVariant(1500.25), BorrowedText(line)}), S_OK);
     EXPECT_EQ(object.text, u"Спасибо");
     EXPECT_EQ(object.closeSum, 1500.25);
     SysFreeString(line);
@@ -259,14 +236,14 @@ TEST_F(NameDispatch, PointerParametersReachTheCallersVariables)
 
 TEST_F(NameDispatch, BadCallsGiveTheStandardErrors)
 {
-    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {Double(1)}), DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(Call(u"Beep", DISPATCH_METHOD, {Long(1)}), DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYGET, {Long(1)}), DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {DoubleVariant(1)}), DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(Call(u"Beep", DISPATCH_METHOD, {LongVariant(1)}), DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(Call(u"Price", DISPATCH_PROPERTYGET, {LongVariant(1)}), DISP_E_BADPARAMCOUNT);
 
     VARIANT empty;
     VariantInit(&empty);
     BSTR line = AllocBstr(u"x");
-    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {empty, Text(line)}), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(Call(u"CloseCheck", DISPATCH_METHOD, {empty, BorrowedText(line)}), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(argumentError, 1u);
     SysFreeString(line);
 

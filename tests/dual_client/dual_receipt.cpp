@@ -1,5 +1,7 @@
 #include "dual_receipt.h"
 
+#include "variant_values.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,32 +90,7 @@ private:
     IDispatch& dispatch_;
 };
 
-VARIANT Long(LONG value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
-
-VARIANT Double(double value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R8;
-    v.dblVal = value;
-    return v;
-}
-
-VARIANT String(const char16_t* value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = Text(value);
-    return v;
-}
+VARIANT String(const char16_t* value) { return BorrowedText(Text(value)); }
 
 }  // namespace
 
@@ -152,21 +129,21 @@ void RunReceiptByName(IDispatch& dispatch, int com)
     VARIANT ignored;
     VariantInit(&ignored);
     EXPECT_EQ(client.Invoke(u"Init", DISPATCH_METHOD, {}, &ignored), S_OK);
-    client.Put(u"ComNumber", Long(com));
+    client.Put(u"ComNumber", LongVariant(com));
     client.Call(u"Connect");
-    client.Put(u"OperatorNumber", Long(1));
+    client.Put(u"OperatorNumber", LongVariant(1));
     client.Put(u"Password", String(u"6284"));
-    client.Put(u"Department", Long(1));
-    client.Put(u"Tax1", Double(12));
+    client.Put(u"Department", LongVariant(1));
+    client.Put(u"Tax1", DoubleVariant(12));
     client.Call(u"OpenCheck");
     for (const auto& [name, price, quantity] : {std::tuple{u"Молоко", 150.50, 2.0}, std::tuple{u"Хлеб", 99.90, 1.0}}) {
         client.Put(u"StringForPrinting", String(name));
-        client.Put(u"Price", Double(price));
-        client.Put(u"Quantity", Double(quantity));
+        client.Put(u"Price", DoubleVariant(price));
+        client.Put(u"Quantity", DoubleVariant(quantity));
         client.Call(u"Sale");
     }
     VARIANT text = String(u"");
-    client.Call(u"CloseCheck", {Double(500.00), text});
+    client.Call(u"CloseCheck", {DoubleVariant(500.00), text});
     VariantClear(&text);
     VARIANT change = client.Get(u"Change");
     EXPECT_EQ(change.vt, VT_R8);
@@ -183,7 +160,7 @@ void ExpectReadOnlyPutRefused(IDispatch& dispatch)
 {
     ByName client(dispatch);
     for (const char16_t* name : {u"ResultCode", u"ResultCodeDescription", u"Change", u"SessionSec"}) {
-        VARIANT value = Long(5);
+        VARIANT value = LongVariant(5);
         EXPECT_EQ(client.Invoke(name, DISPATCH_PROPERTYPUT, {value}, nullptr), DISP_E_MEMBERNOTFOUND)
             << std::string(name, name + 6);
     }
