@@ -50,6 +50,23 @@ int32_t ComponentFixture::Connect(AddinHost& component)
     return component.Call(u"Connect");
 }
 
+void ComponentFixture::OpenReceipt()
+{
+    ASSERT_EQ(Connect(*host), 0);
+    host->Set(u"НомерОператора", HostValue::Int(1));
+    host->Set(u"Пароль", HostValue::Text(u"6284"));
+    host->Set(u"Отдел", HostValue::Int(1));
+    ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
+}
+
+void ComponentFixture::Sell(const std::u16string& method, const std::u16string& text, double price, double quantity)
+{
+    host->Set(u"СтрокаДляПечати", HostValue::Text(text));
+    host->Set(u"Цена", HostValue::Real(price));
+    host->Set(u"Количество", HostValue::Real(quantity));
+    host->Call(method);
+}
+
 std::vector<std::string> ComponentFixture::RequestData() const { return RequestDataOf(emulator); }
 
 std::vector<uint8_t> ComponentFixture::RequestCommands() const { return RequestCommandsOf(emulator); }

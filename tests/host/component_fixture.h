@@ -24,6 +24,10 @@ protected:
     std::unique_ptr<AddinHost> StartComponent();
     // ComNumber := 7, then Connect; the result code.
     int32_t Connect(AddinHost& component);
+    // Connects, then opens a fiscal receipt for operator 1 in department 1 (fatal when it fails).
+    void OpenReceipt();
+    // Text, price and quantity of a sale line, then the sale method.
+    void Sell(const std::u16string& method, const std::u16string& text, double price, double quantity);
 
     // Data bytes and command bytes of the request frames received so far.
     std::vector<std::string> RequestData() const;

@@ -43,13 +43,9 @@ TEST_F(Methods, HeaderAndFooterLinesByNumber)
 
 TEST_F(Methods, SubtotalWithThePriceAsDiscountAndCancel)
 {
-    ASSERT_EQ(Connect(*host), 0);
-    host->Set(u"Пароль", HostValue::Text(u"6284"));
-    ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
-    host->Set(u"Цена", HostValue::Real(80));
-    host->Set(u"Количество", HostValue::Real(1));
-    host->Set(u"СтрокаДляПечати", HostValue::Text(u"Tea"));
-    ASSERT_EQ(host->Call(u"Продажа"), 0);
+    OpenReceipt();
+    Sell(u"Продажа", u"Tea", 80, 1);
+    ASSERT_EQ(host->Get(u"КодОшибки").integer, 0);
     host->Set(u"Цена", HostValue::Real(0));
     EXPECT_EQ(host->Call(u"ПодытогЧека"), 0);
     EXPECT_EQ(LastDataOf(kSubtotalCommand), "0");
@@ -64,14 +60,10 @@ TEST_F(Methods, SubtotalWithThePriceAsDiscountAndCancel)
 
 TEST_F(Methods, TheDaysSumsByPaymentTypeAndByTaxGroup)
 {
-    ASSERT_EQ(Connect(*host), 0);
-    host->Set(u"Пароль", HostValue::Text(u"6284"));
-    ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
+    OpenReceipt();
     host->Set(u"Налог2", HostValue::Real(12));
-    host->Set(u"Цена", HostValue::Real(80));
-    host->Set(u"Количество", HostValue::Real(1));
-    host->Set(u"СтрокаДляПечати", HostValue::Text(u"Tea"));
-    ASSERT_EQ(host->Call(u"Продажа"), 0);
+    Sell(u"Продажа", u"Tea", 80, 1);
+    ASSERT_EQ(host->Get(u"КодОшибки").integer, 0);
     host->Set(u"ТипОплаты", HostValue::Text(u"C"));
     ASSERT_EQ(host->Call(u"ЗакрытьЧек", {HostValue::Text(u""), HostValue::Real(80)}), 0);
     // Paid by card, the third payment type; sold in group Б.

@@ -6,24 +6,7 @@ namespace {
 constexpr uint8_t kSaleCommand = 0x31;
 constexpr uint8_t kTotalCommand = 0x35;
 
-class Receipts : public ComponentFixture {
-protected:
-    void OpenReceipt()
-    {
-        ASSERT_EQ(Connect(*host), 0);
-        host->Set(u"НомерОператора", HostValue::Int(1));
-        host->Set(u"Пароль", HostValue::Text(u"6284"));
-        host->Set(u"Отдел", HostValue::Int(1));
-        ASSERT_EQ(host->Call(u"ОткрытьЧек"), 0);
-    }
-    void Sell(const std::u16string& method, const std::u16string& text, double price, double quantity)
-    {
-        host->Set(u"СтрокаДляПечати", HostValue::Text(text));
-        host->Set(u"Цена", HostValue::Real(price));
-        host->Set(u"Количество", HostValue::Real(quantity));
-        host->Call(method);
-    }
-};
+using Receipts = ComponentFixture;
 
 TEST_F(Receipts, AWholeReceiptByRussianNames)
 {
