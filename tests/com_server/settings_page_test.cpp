@@ -47,6 +47,12 @@ protected:
         page->SetView(&view);
         page->OnInitDialog();
     }
+    LONG DeviceCount()
+    {
+        LONG count = -1;
+        client->get_LDCount(&count);
+        return count;
+    }
     std::string Settings() const
     {
         std::ifstream file(SettingsFile());
@@ -122,9 +128,7 @@ TEST_F(SettingsPage, AddsADeviceThroughTheNameDialog)
     EXPECT_EQ(view.Selection(List::Devices), 2);
     EXPECT_EQ(view.Selection(List::Ports), 0);
     EXPECT_EQ(view.Selection(List::Speeds), 0);
-    LONG count = 0;
-    client->get_LDCount(&count);
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(DeviceCount(), 3);
     EXPECT_NE(Settings().find(Cp1251(u"Новая касса")), std::string::npos);
 }
 
@@ -136,9 +140,7 @@ TEST_F(SettingsPage, CancellingTheNameDialogAddsNothing)
     page->OnAdd();
     EXPECT_EQ(view.Of(List::Devices).items.size(), 1u);
     EXPECT_EQ(view.status, u"as it was");
-    LONG count = 0;
-    client->get_LDCount(&count);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(DeviceCount(), 1);
 }
 
 TEST_F(SettingsPage, RemovesTheChosenDevice)
@@ -154,9 +156,7 @@ TEST_F(SettingsPage, RemovesTheChosenDevice)
     EXPECT_EQ(view.Selection(List::Ports), -1);
     EXPECT_EQ(view.Selection(List::Speeds), -1);
     EXPECT_EQ(view.Selection(List::Types), -1);
-    LONG count = 0;
-    client->get_LDCount(&count);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(DeviceCount(), 2);
     EXPECT_EQ(Settings().find(Cp1251(u"Касса 2")), std::string::npos);
 }
 
