@@ -165,6 +165,17 @@ TEST_F(DualInterface, FindNextDeviceSearchesAfterTheGivenPort)
     EXPECT_EQ(dual->FindNextDevice(nullptr, &speed), E_POINTER);
 }
 
+TEST_F(DualInterface, FindNextDeviceFromMinusOneStartsAtPortZero)
+{
+    const auto ports = folder / "ports";
+    std::filesystem::create_symlink(std::filesystem::read_symlink(ports / ("COM" + std::to_string(kPort))),
+                                    ports / "COM0");
+    LONG com = -1, speed = 0;
+    EXPECT_EQ(dual->FindNextDevice(&com, &speed), S_OK);
+    EXPECT_EQ(com, 0);
+    EXPECT_EQ(speed, 0);
+}
+
 TEST_F(DualInterface, OwnBodiesCallTheDeviceDirectly)
 {
     ASSERT_EQ(Connect(*host), 0);
