@@ -27,6 +27,8 @@ export WINEDEBUG=-all
 # No Mono or Gecko downloads, no menu entries, no windows on a display.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+# A test that shows windows names its (virtual) display, in a prefix of its own.
+if [ -n "${FISCAL_WINE_DISPLAY:-}" ]; then export DISPLAY=$FISCAL_WINE_DISPLAY; fi
 # Whatever Wine writes for the user stays in WINE_DIR too.
 export HOME="$wine_dir/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"

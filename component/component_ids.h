@@ -1,11 +1,7 @@
 #pragma once
 
-#include "ole/oleauto.h"
-
-// Fixed identities of the build.
-
-// The component's class, ProgID "Olvin.vexo_1c".
-inline constexpr CLSID CLSID_vexo_1c = {0x5E2C7A41, 0x3B9D, 0x4F0A, {0x9C, 0x61, 0x2D, 0x84, 0xB7, 0x1E, 0x40, 0xA3}};
-
-// The settings page's class, ProgID "OlvinLib.PPageVexo".
-inline constexpr CLSID CLSID_PPageVexo = {0x5E2C7A42, 0x3B9D, 0x4F0A, {0x9C, 0x61, 0x2D, 0x84, 0xB7, 0x1E, 0x40, 0xA3}};
+// Fixed identities of the build: the component's class (ProgID
+// "Olvin.vexo_1c"), the settings page's class (ProgID "OlvinLib.PPageVexo"),
+// the type library, the dual interface and the module's AppID. They are kept
+// in the interface table, from which the type library is made too.
+#include "olvin_ids.h"

@@ -77,6 +77,8 @@ HRESULT STDMETHODCALLTYPE Cvexo_1c::Inner::QueryInterface(REFIID iid, void** obj
         *object = static_cast<ILanguageExtender*>(&self_);
     } else if (IsEqualIID(iid, IID_ISpecifyPropertyPages)) {
         *object = static_cast<ISpecifyPropertyPages*>(&self_);
+    } else if (IsEqualIID(iid, IID_Ivexo_1c) || IsEqualIID(iid, IID_IDispatch)) {
+        *object = static_cast<Ivexo_1c*>(&self_.dual_);
     } else {
         *object = nullptr;
         return E_NOINTERFACE;

@@ -6,12 +6,13 @@
 #include "addin/addin_interfaces.h"
 #include "ole/oleauto.h"
 #include "property_table.h"
+#include "vexo_1c_dual.h"
 
 class TK530KZ1C;
 
 // The component the 1C host creates: IInitDone for its life, ILanguageExtender
 // for the bilingual properties and methods, ISpecifyPropertyPages for the
-// settings page. One device object stands behind all of them from Init to
+// settings page, Ivexo_1c (and IDispatch) for other clients. One device object stands behind all of them from Init to
 // Done. It may be aggregated: then IUnknown calls go to the outer object.
 class Cvexo_1c : public IInitDone, public ILanguageExtender, public ISpecifyPropertyPages {
 public:
@@ -86,6 +87,7 @@ private:
 
     Inner inner_;
     IUnknown* const outer_;
+    Vexo1cDual dual_{*this};
     ULONG references_ = 1;
     std::unique_ptr<TK530KZ1C> device_;
     std::unique_ptr<PropertyList> properties_;

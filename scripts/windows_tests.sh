@@ -17,6 +17,8 @@ install_missing() {
   command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
   command -v localedef >/dev/null && [ -f /usr/share/i18n/locales/ru_RU ] || need+=(locales)
   [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+  command -v x86_64-w64-mingw32-widl >/dev/null || need+=(mingw-w64-tools)
+  command -v xvfb-run >/dev/null || need+=(xvfb xauth)
   if ((${#need[@]})); then
     echo "installing: ${need[*]}"
     local sudo_cmd=""

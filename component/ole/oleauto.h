@@ -8,6 +8,7 @@
 #include <objbase.h>
 #include <oleauto.h>
 #include <ocidl.h>
+#include <olectl.h>
 #else
 #include "ole/ole_types.h"
 #include "ole/ole_memory.h"

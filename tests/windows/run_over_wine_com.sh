@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows test program against the emulator through a Wine COM port.
 #   run_over_wine_com.sh HOST_EMULATOR WINE_DIR PROGRAM.exe [ARGS...]
+# With FISCAL_EMULATOR_LOG set, the emulator's traffic log is copied there at the end.
 # The emulator runs natively on a pseudo-terminal behind a fixed link,
 # WINE_DIR/ports/COM12. The prefix's registry (HKLM\Software\Wine\Ports) maps COM12
 # to that link, so the value never changes between runs and Wine's device manager
@@ -18,6 +19,8 @@ work=$(mktemp -d)
 source "$here/../emulator_link.sh"
 cleanup() {
   stop_emulator
+  # A caller that checks the printer's traffic names a file for it.
+  if [ -n "${FISCAL_EMULATOR_LOG:-}" ]; then cp "$work/emulator.out" "$FISCAL_EMULATOR_LOG" || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

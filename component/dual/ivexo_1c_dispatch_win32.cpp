@@ -1,0 +1,54 @@
+// IDispatch of Ivexo_1c on Windows: the standard dispatch over the type
+// library that this module carries as resource TYPELIB 1.
+
+#include "ivexo_1c_dispatch.h"
+#include "module/module_instance_win32.h"
+
+namespace {
+
+// Loaded once and kept while the module is loaded: every call needs it.
+ITypeInfo* InterfaceTypeInfo()
+{
+    static ITypeInfo* info = [] {
+        ITypeInfo* loaded = nullptr;
+        const std::wstring path = ModulePath();
+        ITypeLib* library = nullptr;
+        if (path.empty() || FAILED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library))) return loaded;
+        library->GetTypeInfoOfGuid(IID_Ivexo_1c, &loaded);
+        library->Release();
+        return loaded;
+    }();
+    return info;
+}
+
+}  // namespace
+
+UINT Ivexo1cTypeInfoCount() { return 1; }
+
+HRESULT Ivexo1cTypeInfo(UINT index, ITypeInfo** info)
+{
+    if (info == nullptr) return E_POINTER;
+    *info = nullptr;
+    if (index != 0) return DISP_E_BADINDEX;
+    ITypeInfo* loaded = InterfaceTypeInfo();
+    if (loaded == nullptr) return TYPE_E_CANTLOADLIBRARY;
+    loaded->AddRef();
+    *info = loaded;
+    return S_OK;
+}
+
+HRESULT Ivexo1cIdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
+{
+    ITypeInfo* info = InterfaceTypeInfo();
+    if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
+    return DispGetIDsOfNames(info, names, count, ids);
+}
+
+HRESULT Ivexo1cInvoke(Ivexo_1c* target, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
+                      EXCEPINFO* exception, UINT* argumentError)
+{
+    if (target == nullptr) return E_POINTER;
+    ITypeInfo* info = InterfaceTypeInfo();
+    if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
+    return DispInvoke(target, info, member, flags, params, result, exception, argumentError);
+}
