@@ -85,4 +85,15 @@ if [ "$1" = "--check" ]; then
     exit 0
 fi
 
-exec "$wine" "$@"
+# A program that Wine fails to start (a session that is ending as it starts) exits at once
+# without a word; such a run is made once more. A program that ran prints, so a real failure
+# is never run twice.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+for try in 1 2; do
+    status=0
+    "$wine" "$@" >"$out" || status=$?
+    cat "$out"
+    [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ "$try" -eq 1 ] || exit "$status"
+    echo "wine-run: $1 ended with $status before printing anything; starting it once more" >&2
+done

@@ -67,7 +67,14 @@ void SetActiveLD(TK530KZ1C& device)
     const int32_t position = FindByNumber(device, device.LDNumber, false);
     if (position < 0) return;
     device.LDIndex = position;
+    // The port and speed to open are the members as the caller left them: the settings page
+    // lists the record, then sets a chosen or searched port and speed, and the listing here
+    // must not take them back.
+    const int32_t comNumber = device.LDComNumber;
+    const int32_t baudRate = device.LDBaudrate;
     EnumLD(device);
+    device.LDComNumber = comNumber;
+    device.LDBaudrate = baudRate;
     device.port->portNumber = device.LDComNumber;
     device.port->baudRate = device.LDBaudrate;
     device.OpenPort(-1, -1);

@@ -1,6 +1,7 @@
 #include "tfrm_vexo_tax.h"
 
 #include "clickable_image.h"
+#include "clock_pickers.h"
 #include "device_error_box.h"
 #include "dialog_seam.h"
 #include "digit_key_filter.h"
@@ -262,9 +263,7 @@ void TfrmVexoTax::FormCreate()
 {
     device = std::make_unique<TK530KZ>(DriverBuild::Utility);
     btnFindComPortsClickClick();
-    const QDateTime now = QDateTime::currentDateTime();
-    DateTimePicker1->setDateTime(now);
-    DateTimePicker2->setDateTime(now);
+    ShowCurrentTime(DateTimePicker1, DateTimePicker2);
     const QDateTime reportStart(QDate(2014, 1, 1), QTime(0, 0));
     dtpRepFrom->setDateTime(reportStart);
     dtpRepTo->setDateTime(reportStart);
@@ -364,20 +363,9 @@ void TfrmVexoTax::Button37Click()
     if (!device->SetDateTime(date, time)) ShowDeviceError(this, *device);
 }
 
-void TfrmVexoTax::CheckBox12Click()
-{
-    if (CheckBox12->isChecked())
-        Timer1->start();
-    else
-        Timer1->stop();
-}
+void TfrmVexoTax::CheckBox12Click() { FollowClockBox(CheckBox12, Timer1); }
 
-void TfrmVexoTax::Timer1Timer()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    DateTimePicker1->setDateTime(now);
-    DateTimePicker2->setDateTime(now);
-}
+void TfrmVexoTax::Timer1Timer() { ShowCurrentTime(DateTimePicker1, DateTimePicker2); }
 
 void TfrmVexoTax::Button1Click()
 {

@@ -2,6 +2,7 @@
 // (2,1), GroupBox11 (3,1); Button38 goes to (0,0), GroupBox8 to (0,1), the later groups to column 2).
 #include "tfrm_vexo_test.h"
 
+#include "clock_pickers.h"
 #include "device_error_box.h"
 #include "dialog_seam.h"
 #include "float_text.h"
@@ -185,20 +186,9 @@ void TfrmVexoTest::Button43Click()
     ReportWithFixedText(device->DispalyFree(ToCp1251(eText->text())), QStringLiteral("Error DispalyFree!"), true);
 }
 
-void TfrmVexoTest::CheckBox12Click()
-{
-    if (CheckBox12->isChecked())
-        Timer1->start();
-    else
-        Timer1->stop();
-}
+void TfrmVexoTest::CheckBox12Click() { FollowClockBox(CheckBox12, Timer1); }
 
-void TfrmVexoTest::Timer1Timer()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    DateTimePicker3->setDateTime(now);
-    DateTimePicker4->setDateTime(now);
-}
+void TfrmVexoTest::Timer1Timer() { ShowCurrentTime(DateTimePicker3, DateTimePicker4); }
 
 void TfrmVexoTest::Button37Click()
 {

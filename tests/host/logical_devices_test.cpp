@@ -65,6 +65,24 @@ TEST_F(LogicalDevices, AddedDevicesAndTheActiveOneOutliveTheComponent)
     second->Done();
 }
 
+TEST_F(LogicalDevices, TheActiveDeviceOpensThePortAndSpeedSetAfterListingNotTheRecords)
+{
+    // As the settings page does after a search: list the record, then set the port found.
+    Add(*host, u"Касса", 9, 3);
+    host->Set(u"LDIndex", HostValue::Int(0));
+    host->Call(u"ПеречислитьЛУ");
+    host->Set(u"COMпортЛУ", HostValue::Int(kPort));
+    host->Set(u"СкоростьОбменаЛУ", HostValue::Int(115200));
+    EXPECT_EQ(host->Call(u"УстановитьАктивноеЛУ"), 0);
+    EXPECT_EQ(host->Get(u"ComNumber").integer, kPort);
+    EXPECT_EQ(host->Get(u"BaudRate").integer, 115200);
+    EXPECT_EQ(host->Get(u"LDComNumber").integer, kPort);
+    EXPECT_EQ(host->Get(u"ИмяЛУ").text, u"Касса");
+    // The record keeps its own port: choosing one on the page does not change it.
+    host->Call(u"ПеречислитьЛУ");
+    EXPECT_EQ(host->Get(u"LDComNumber").integer, 9);
+}
+
 TEST_F(LogicalDevices, ListingDevicesSendsNothingToThePrinter)
 {
     ASSERT_EQ(Connect(*host), 0);
