@@ -46,8 +46,7 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& caption)
 TfrmImage::TfrmImage(TK530KZ* device, QWidget* owner) : QDialog(owner), device(device)
 {
     setObjectName("frmImage");
-    // The close action frees the form.
-    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QDialog::finished, this, &TfrmImage::FormClose);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
@@ -106,6 +105,8 @@ void TfrmImage::FormCreate()
     picture.fill(Qt::white);
     ShowPicture();
 }
+
+void TfrmImage::FormClose() { deleteLater(); }
 
 void TfrmImage::ShowPicture()
 {

@@ -28,6 +28,10 @@ public slots:
     void Button3Click();  // "Прочитать"
     void Button4Click();  // "Сохранить"
 
+private slots:
+    // The window frees itself once closed.
+    void FormClose();
+
 private:
     void ShowPicture();
     bool WriteRows();

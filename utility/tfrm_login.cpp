@@ -50,6 +50,8 @@ TfrmLogin::TfrmLogin(QWidget* parent) : QDialog(parent)
     Label1->setGeometry(40, 80, 80, 24);
     mePassword = MakeEdit(this, QStringLiteral("mePassword"), QString());
     mePassword->setEchoMode(QLineEdit::Password);
+    // Each typed character shows as '*', whatever the style's own mask character is.
+    mePassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     mePassword->setGeometry(120, 80, 130, 24);
     btnLogin = MakeButton(this, QStringLiteral("btnLogin"), QStringLiteral("Войти"));
     btnLogin->setGeometry(260, 79, 80, 26);

@@ -29,9 +29,12 @@ protected:
     void keyPressEvent(QKeyEvent* key) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+private slots:
+    // Enter runs the login; true when the key was taken.
     bool mePasswordKeyDown(QObject* sender, QKeyEvent* key);
     void FormKeyDown(QKeyEvent* key);
+
+private:
     // Hides the login, runs the form modally, deletes it and closes the login.
     void RunWorkingForm(QDialog* form);
 

@@ -70,6 +70,12 @@ TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmVexoTax"));
     setWindowTitle(QStringLiteral("Программа налогового инспектора"));
     resize(483, 379);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    setFont(font);
     PageControl1 = MakePageControl(this);
     TabSheet1 = AddPage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Настройки"));
     TabSheet2 = AddPage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Фискализ./Перерег."));

@@ -54,17 +54,19 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+private slots:
     void FormCreate();
+    // Digit key filters; true when the key was dropped.
+    bool edtOldPwdKeyPress(QObject* sender, QKeyEvent* key);
+    bool edtPasswordKeyPress(QObject* sender, QKeyEvent* key);
+
+private:
     void BuildSettingsTab();
     void BuildRegistrationTab();
     void BuildReportsTab();
     void BuildAboutTab();
     void BuildStatusTab();
     void SearchPorts();
-    // Digit key filters; true when the key was dropped.
-    bool edtOldPwdKeyPress(QObject* sender, QKeyEvent* key);
-    bool edtPasswordKeyPress(QObject* sender, QKeyEvent* key);
     void EnableByPortState();
     bool FiscalMode() const;
 

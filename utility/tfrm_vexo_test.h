@@ -115,6 +115,10 @@ public slots:
     // ==== Extras tab (tfrm_vexo_test_extras.cpp) ====
     void Button38Click();
     void Button24Click();
+    void cbTaxAClick();
+    void cbTaxBClick();
+    void cbTaxCClick();
+    void cbTaxDClick();
     void Button45Click();
     void Button40Click();
     void Button41Click();
@@ -137,9 +141,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
+private slots:
+    void FormCreate();
+    // The digit key filter; true when the key was dropped.
+    bool meSWDIKeyPress(QObject* sender, QKeyEvent* key);
+
 private:
     // ---- Frame ----
-    void FormCreate();
     void BuildTabs();
     void BuildBottomPanel();
     void BuildSettingsTab();
@@ -159,8 +167,6 @@ private:
     bool FloatOf(const QLineEdit* edit, double& value);
     // The digit key filter (backspace and '0'..'9' only) on an edit.
     void UseDigitKeyFilter(QWidget* edit);
-    // True when the key was dropped.
-    bool meSWDIKeyPress(QObject* sender, QKeyEvent* key);
     // The controls that follow the port: enabled := the port is open.
     void EnableByPortState();
 

@@ -67,9 +67,11 @@ void TfrmVexoTest::BuildExtrasTab()
     Button24->setVisible(false);
     AddWide(GroupBox2, Button24);
 
-    const std::pair<QCheckBox*, QLineEdit*> taxGroups[] = {
-        {cbTaxA, eTaxA}, {cbTaxB, eTaxB}, {cbTaxC, eTaxC}, {cbTaxD, eTaxD}};
-    for (const auto& [box, edit] : taxGroups) connect(box, &QCheckBox::toggled, edit, &QLineEdit::setEnabled);
+    const std::pair<QCheckBox*, void (TfrmVexoTest::*)()> taxGroups[] = {{cbTaxA, &TfrmVexoTest::cbTaxAClick},
+                                                                         {cbTaxB, &TfrmVexoTest::cbTaxBClick},
+                                                                         {cbTaxC, &TfrmVexoTest::cbTaxCClick},
+                                                                         {cbTaxD, &TfrmVexoTest::cbTaxDClick}};
+    for (const auto& [box, handler] : taxGroups) connect(box, &QCheckBox::toggled, this, handler);
     cbRoud = MakeList(GroupBox7, QStringLiteral("cbRoud"), RoundingItems(), false);
     AddRow(GroupBox7, QStringLiteral("Округление"), cbRoud);
     Button45 = button(GroupBox7, "Button45", "Установить налоговые ставки", &TfrmVexoTest::Button45Click);
@@ -150,6 +152,15 @@ void TfrmVexoTest::Button24Click()
         ShowMessage(this, QStringLiteral("УНП:") + QStringLiteral(" меньше 9ти символов!"));
     ReportWithErrorBox(device->SetRNNAndRNM(ToCp1251(edtRNN->text()), ToCp1251(edtRNM->text())));
 }
+
+// A group's rate can be typed only while the group is on.
+void TfrmVexoTest::cbTaxAClick() { eTaxA->setEnabled(cbTaxA->isChecked()); }
+
+void TfrmVexoTest::cbTaxBClick() { eTaxB->setEnabled(cbTaxB->isChecked()); }
+
+void TfrmVexoTest::cbTaxCClick() { eTaxC->setEnabled(cbTaxC->isChecked()); }
+
+void TfrmVexoTest::cbTaxDClick() { eTaxD->setEnabled(cbTaxD->isChecked()); }
 
 void TfrmVexoTest::Button45Click()
 {

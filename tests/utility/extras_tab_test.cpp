@@ -59,6 +59,23 @@ TEST_F(ExtrasTab, TaxRatesGoOnlyAfterYesAndAnUncheckedGroupGoesEmpty)
     EXPECT_EQ(boxes.size(), 2u);
 }
 
+TEST_F(ExtrasTab, EachTaxGroupBoxHasItsHandlerThatOnlyEnablesItsRate)
+{
+    for (const char* letter : {"A", "B", "C", "D"}) {
+        const QByteArray box = QByteArray("cbTax") + letter;
+        const QByteArray edit = QByteArray("eTax") + letter;
+        EXPECT_GE(form->metaObject()->indexOfSlot(box + "Click()"), 0) << letter;
+        Get<QCheckBox>(box.constData())->setChecked(true);
+        const size_t mark = Mark();
+        Click(box.constData());
+        EXPECT_FALSE(Get<QLineEdit>(edit.constData())->isEnabled()) << letter;
+        Click(box.constData());
+        EXPECT_TRUE(Get<QLineEdit>(edit.constData())->isEnabled()) << letter;
+        EXPECT_TRUE(DataSince(mark).empty()) << letter;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ExtrasTab, CashInAndOutShowFourLines)
 {
     SetText("edtSumIn", "150.5");

@@ -72,7 +72,11 @@ TEST_F(Login, ThePasswordShowsStarsAndTheFormHasItsLook)
     TfrmLogin login;
     login.show();
     EXPECT_EQ(login.windowTitle(), QString("Логин"));
-    EXPECT_EQ(Find<QLineEdit>(&login, "mePassword")->echoMode(), QLineEdit::Password);
+    auto* password = Find<QLineEdit>(&login, "mePassword");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(password, "9047");
+    EXPECT_EQ(password->displayText(), QString("****"));
+    EXPECT_EQ(password->text(), QString("9047"));
     EXPECT_EQ(Find<QPushButton>(&login, "btnLogin")->text(), QString("Войти"));
     SaveScreenshot(&login, "TfrmLogin");
 }

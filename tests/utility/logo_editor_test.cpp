@@ -248,4 +248,18 @@ TEST_F(LogoEditor, ASmallPictureLiesOnWhiteAndAFileThatIsNoPictureChangesNothing
     EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(LogoEditor, TheWindowFreesItselfWhenClosedByItsCloseBoxOrByAWrite)
+{
+    editor->show();
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+
+    editor = new TfrmImage(device.get());
+    editor->Button1Click();
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+}
+
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(TaxForm, StartsWithItsTabsAndGrid)
     TfrmVexoTax form;
     form.show();
     EXPECT_EQ(form.windowTitle(), QString("Программа налогового инспектора"));
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(form.font().pixelSize(), 13);
     auto* pages = Find<QTabWidget>(&form, "PageControl1");
     const char* kCaptions[] = {"Настройки", "Фискализ./Перерег.", "Отчёты", "О программе", "Статус"};
     const bool kEnabled[] = {true, false, false, true, true};
