@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cvexo_1c.h"
+#include "initialised_component.h"
 #include "ole/ole_text.h"
 #include "ole/oleauto.h"
 
@@ -466,32 +467,13 @@ const MethodExpectation kMethods[] = {
 };
 // clang-format on
 
-class HostTables : public ::testing::Test {
+class HostTables : public InitialisedComponent {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(Cvexo_1c::Create(nullptr, IID_IInitDone, reinterpret_cast<void**>(&initDone)), S_OK);
-        ASSERT_EQ(initDone->QueryInterface(IID_ILanguageExtender, reinterpret_cast<void**>(&extender)), S_OK);
-        ASSERT_EQ(initDone->Init(nullptr), S_OK);
-    }
-    void TearDown() override
-    {
-        initDone->Done();
-        extender->Release();
-        initDone->Release();
-    }
-    std::u16string PropertyName(LONG index, LONG alias)
+    // A name from GetPropName or GetMethodName.
+    std::u16string Name(HRESULT (STDMETHODCALLTYPE ILanguageExtender::*get)(LONG, LONG, BSTR*), LONG index, LONG alias)
     {
         BSTR name = nullptr;
-        EXPECT_EQ(extender->GetPropName(index, alias, &name), S_OK);
-        std::u16string text = BstrText(name);
-        SysFreeString(name);
-        return text;
-    }
-    std::u16string MethodName(LONG index, LONG alias)
-    {
-        BSTR name = nullptr;
-        EXPECT_EQ(extender->GetMethodName(index, alias, &name), S_OK);
+        EXPECT_EQ((extender->*get)(index, alias, &name), S_OK);
         std::u16string text = BstrText(name);
         SysFreeString(name);
         return text;
@@ -525,9 +507,6 @@ protected:
         }
         return value;
     }
-
-    IInitDone* initDone = nullptr;
-    ILanguageExtender* extender = nullptr;
 };
 
 TEST_F(HostTables, EveryPropertyRowHasItsNamesTypeAndAccess)
@@ -538,8 +517,8 @@ TEST_F(HostTables, EveryPropertyRowHasItsNamesTypeAndAccess)
     for (LONG i = 0; i < count; ++i) {
         const PropertyExpectation& row = kProperties[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(PropertyName(i, 0), row.english);
-        EXPECT_EQ(PropertyName(i, 1), row.russian);
+        EXPECT_EQ(Name(&ILanguageExtender::GetPropName, i, 0), row.english);
+        EXPECT_EQ(Name(&ILanguageExtender::GetPropName, i, 1), row.russian);
         BOOL flag = -1;
         EXPECT_EQ(extender->IsPropWritable(i, &flag), S_OK);
         EXPECT_EQ(flag, row.writable ? TRUE : FALSE);
@@ -588,8 +567,8 @@ TEST_F(HostTables, EveryMethodHasItsNamesComparedNamesAndParameters)
     for (LONG i = 0; i < count; ++i) {
         const MethodExpectation& row = kMethods[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(MethodName(i, 0), row.english);
-        EXPECT_EQ(MethodName(i, 1), row.russian);
+        EXPECT_EQ(Name(&ILanguageExtender::GetMethodName, i, 0), row.english);
+        EXPECT_EQ(Name(&ILanguageExtender::GetMethodName, i, 1), row.russian);
         EXPECT_EQ(FindMethod(row.compareEnglish), i);
         EXPECT_EQ(FindMethod(row.compareRussian), i);
         LONG params = -2;
