@@ -2,25 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "cvexo_1c.h"
+#include "initialised_component.h"
 #include "ole/oleauto.h"
 #include "tk530kz1c.h"
 
 namespace {
 
-class PropertyRules : public ::testing::Test {
+class PropertyRules : public InitialisedComponent {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(Cvexo_1c::Create(nullptr, IID_IInitDone, reinterpret_cast<void**>(&initDone)), S_OK);
-        ASSERT_EQ(initDone->QueryInterface(IID_ILanguageExtender, reinterpret_cast<void**>(&extender)), S_OK);
-        ASSERT_EQ(initDone->Init(nullptr), S_OK);
-    }
-    void TearDown() override
-    {
-        initDone->Done();
-        extender->Release();
-        initDone->Release();
-    }
     VARIANT Read(const char16_t* name)
     {
         VARIANT value;
@@ -66,9 +55,6 @@ protected:
         VariantClear(&value);
         return text;
     }
-
-    IInitDone* initDone = nullptr;
-    ILanguageExtender* extender = nullptr;
 };
 
 TEST_F(PropertyRules, DefaultsAfterInit)

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "olvin_resources.h"
 #include "windows_paths.h"
 
 namespace {
@@ -35,20 +34,20 @@ protected:
 
 TEST_F(Resources, StringTable)
 {
-    EXPECT_EQ(String(IDS_PROJNAME), L"vexo_1c");
-    EXPECT_EQ(String(IDS_MODULENAME), L"Olvin");
-    EXPECT_EQ(String(IDS_TITLEPPageVexo), L"Настройка ФР");
-    EXPECT_EQ(String(IDS_HELPFILEPPageVexo), L"Настройка ФР");
-    EXPECT_EQ(String(IDS_DOCSTRINGPPageVexo), L"Настройка ФР");
+    EXPECT_EQ(String(100), L"vexo_1c");
+    EXPECT_EQ(String(101), L"Olvin");
+    EXPECT_EQ(String(104), L"Настройка ФР");
+    EXPECT_EQ(String(105), L"Настройка ФР");
+    EXPECT_EQ(String(106), L"Настройка ФР");
 }
 
 TEST_F(Resources, TypeLibraryAndDialogsArePresent)
 {
     EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(1), L"TYPELIB"), nullptr);
-    for (UINT dialog : {IDD_PPAGEVEXO, IDD_SELDIALOG, IDD_INFODIALOG}) {
+    for (UINT dialog : {103, 108, 111}) {
         EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(dialog), MAKEINTRESOURCEW(5)), nullptr) << dialog;
     }
-    EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(IDB_ABOUT), MAKEINTRESOURCEW(2)), nullptr);
+    EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(202), MAKEINTRESOURCEW(2)), nullptr);
 }
 
 TEST(Version, FixedAndTextValues)
