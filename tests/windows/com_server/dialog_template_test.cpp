@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "library_resources_fixture.h"
 #include "windows_paths.h"
 
 namespace {
@@ -87,17 +88,8 @@ WORD ClassOrdinal(WORD ordinal, const std::wstring& name)
     return 0;
 }
 
-class DialogTemplates : public ::testing::Test {
+class DialogTemplates : public LibraryResourcesTest {
 protected:
-    void SetUp() override
-    {
-        module = LoadLibraryExW(OlvinLibraryPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr);
-    }
-    void TearDown() override
-    {
-        if (module != nullptr) FreeLibrary(module);
-    }
     Dialog Load(WORD id)
     {
         Dialog dialog;
@@ -156,7 +148,6 @@ protected:
         }
         return nullptr;
     }
-    HMODULE module = nullptr;
 };
 
 TEST_F(DialogTemplates, SettingsPageControls)

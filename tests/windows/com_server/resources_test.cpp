@@ -8,28 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "library_resources_fixture.h"
 #include "windows_paths.h"
 
 namespace {
 
-class Resources : public ::testing::Test {
+class Resources : public LibraryResourcesTest {
 protected:
-    void SetUp() override
-    {
-        module = LoadLibraryExW(OlvinLibraryPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module, nullptr);
-    }
-    void TearDown() override
-    {
-        if (module != nullptr) FreeLibrary(module);
-    }
     std::wstring String(UINT id)
     {
         wchar_t text[128] = {};
         LoadStringW(module, id, text, 128);
         return text;
     }
-    HMODULE module = nullptr;
 };
 
 TEST_F(Resources, StringTable)
