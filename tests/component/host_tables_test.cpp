@@ -469,11 +469,15 @@ const MethodExpectation kMethods[] = {
 
 class HostTables : public InitialisedComponent {
 protected:
+    // Which name call of the host interface to ask.
+    enum class NameOf { Property, Method };
     // A name from GetPropName or GetMethodName.
-    std::u16string Name(HRESULT (STDMETHODCALLTYPE ILanguageExtender::*get)(LONG, LONG, BSTR*), LONG index, LONG alias)
+    std::u16string Name(NameOf table, LONG index, LONG alias)
     {
         BSTR name = nullptr;
-        EXPECT_EQ((extender->*get)(index, alias, &name), S_OK);
+        const HRESULT result = table == NameOf::Property ? extender->GetPropName(index, alias, &name)
+                                                         : extender->GetMethodName(index, alias, &name);
+        EXPECT_EQ(result, S_OK);
         std::u16string text = BstrText(name);
         SysFreeString(name);
         return text;
@@ -517,8 +521,8 @@ TEST_F(HostTables, EveryPropertyRowHasItsNamesTypeAndAccess)
     for (LONG i = 0; i < count; ++i) {
         const PropertyExpectation& row = kProperties[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(Name(&ILanguageExtender::GetPropName, i, 0), row.english);
-        EXPECT_EQ(Name(&ILanguageExtender::GetPropName, i, 1), row.russian);
+        EXPECT_EQ(Name(NameOf::Property, i, 0), row.english);
+        EXPECT_EQ(Name(NameOf::Property, i, 1), row.russian);
         BOOL flag = -1;
         EXPECT_EQ(extender->IsPropWritable(i, &flag), S_OK);
         EXPECT_EQ(flag, row.writable ? TRUE : FALSE);
@@ -567,8 +571,8 @@ TEST_F(HostTables, EveryMethodHasItsNamesComparedNamesAndParameters)
     for (LONG i = 0; i < count; ++i) {
         const MethodExpectation& row = kMethods[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(Name(&ILanguageExtender::GetMethodName, i, 0), row.english);
-        EXPECT_EQ(Name(&ILanguageExtender::GetMethodName, i, 1), row.russian);
+        EXPECT_EQ(Name(NameOf::Method, i, 0), row.english);
+        EXPECT_EQ(Name(NameOf::Method, i, 1), row.russian);
         EXPECT_EQ(FindMethod(row.compareEnglish), i);
         EXPECT_EQ(FindMethod(row.compareRussian), i);
         LONG params = -2;
