@@ -4,17 +4,7 @@
 #include "cvexo_1c.h"
 #include "module_lock.h"
 
-namespace {
-
-ComponentClassFactory& TheFactory()
-{
-    static ComponentClassFactory factory;
-    return factory;
-}
-
-}  // namespace
-
-HRESULT STDMETHODCALLTYPE ComponentClassFactory::QueryInterface(REFIID iid, void** object)
+HRESULT STDMETHODCALLTYPE ClassFactory::QueryInterface(REFIID iid, void** object)
 {
     if (object == nullptr) return E_POINTER;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
@@ -27,16 +17,16 @@ HRESULT STDMETHODCALLTYPE ComponentClassFactory::QueryInterface(REFIID iid, void
 }
 
 // A static object: the count is nominal.
-ULONG STDMETHODCALLTYPE ComponentClassFactory::AddRef() { return 2; }
+ULONG STDMETHODCALLTYPE ClassFactory::AddRef() { return 2; }
 
-ULONG STDMETHODCALLTYPE ComponentClassFactory::Release() { return 1; }
+ULONG STDMETHODCALLTYPE ClassFactory::Release() { return 1; }
 
-HRESULT STDMETHODCALLTYPE ComponentClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object)
+HRESULT STDMETHODCALLTYPE ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object)
 {
-    return Cvexo_1c::Create(outer, iid, object);
+    return create_(outer, iid, object);
 }
 
-HRESULT STDMETHODCALLTYPE ComponentClassFactory::LockServer(BOOL lock)
+HRESULT STDMETHODCALLTYPE ClassFactory::LockServer(BOOL lock)
 {
     if (lock)
         ModuleLockAdd();
@@ -45,12 +35,18 @@ HRESULT STDMETHODCALLTYPE ComponentClassFactory::LockServer(BOOL lock)
     return S_OK;
 }
 
-HRESULT GetComponentClassObject(REFCLSID clsid, REFIID iid, void** object)
+HRESULT ClassFactory::GetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
-    if (!IsEqualCLSID(clsid, CLSID_vexo_1c)) return CLASS_E_CLASSNOTAVAILABLE;
-    return TheFactory().QueryInterface(iid, object);
+    if (!IsEqualCLSID(clsid, clsid_)) return CLASS_E_CLASSNOTAVAILABLE;
+    return QueryInterface(iid, object);
+}
+
+HRESULT GetComponentClassObject(REFCLSID clsid, REFIID iid, void** object)
+{
+    static ClassFactory factory(CLSID_vexo_1c, &Cvexo_1c::Create);
+    return factory.GetClassObject(clsid, iid, object);
 }
 
 HRESULT ComponentCanUnloadNow() { return ModuleLockCount() == 0 ? S_OK : S_FALSE; }

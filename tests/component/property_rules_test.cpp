@@ -5,6 +5,7 @@
 #include "initialised_component.h"
 #include "ole/oleauto.h"
 #include "tk530kz1c.h"
+#include "variant_values.h"
 
 namespace {
 
@@ -28,25 +29,9 @@ protected:
         for (; *name; ++name) text.push_back(static_cast<char>(*name));
         return text;
     }
-    template <typename Fill> static VARIANT Make(VARTYPE type, Fill fill)
-    {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = type;
-        fill(value);
-        return value;
-    }
-    static VARIANT Int(LONG v)
-    {
-        return Make(VT_I4, [&](VARIANT& x) { x.lVal = v; });
-    }
-    static VARIANT Real(double v)
-    {
-        return Make(VT_R8, [&](VARIANT& x) { x.dblVal = v; });
-    }
     static VARIANT Bstr(const std::u16string& v)
     {
-        return Make(VT_BSTR, [&](VARIANT& x) { x.bstrVal = AllocBstr(v); });
+        return MakeVariant(VT_BSTR, [&](VARIANT& x) { x.bstrVal = AllocBstr(v); });
     }
     static std::u16string TakeText(VARIANT value)
     {
@@ -80,15 +65,15 @@ TEST_F(PropertyRules, DeclaredRowsReadAsNothingAndIgnoreWrites)
 {
     Write(u"DataBlock", Bstr(u"x"));
     EXPECT_EQ(TakeText(Read(u"DataBlock")), u"");
-    Write(u"BatteryVoltage", Real(3.3));
+    Write(u"BatteryVoltage", DoubleVariant(3.3));
     const VARIANT real = Read(u"BatteryVoltage");
     EXPECT_EQ(real.vt, VT_R8);
     EXPECT_EQ(real.dblVal, 0.0);
-    Write(u"CutType", Int(1));
+    Write(u"CutType", LongVariant(1));
     const VARIANT flag = Read(u"CutType");
     EXPECT_EQ(flag.vt, VT_I4);
     EXPECT_EQ(flag.lVal, 0);
-    Write(u"DeviceCode", Int(4));
+    Write(u"DeviceCode", LongVariant(4));
     EXPECT_EQ(Read(u"DeviceCode").lVal, 0);
 }
 
@@ -97,12 +82,12 @@ TEST_F(PropertyRules, WritesFollowTheBindingNotTheAccessFlag)
     BOOL writable = TRUE;
     EXPECT_EQ(extender->IsPropWritable(Cvexo_1c::FindPropertyIndex(u"Change"), &writable), S_OK);
     EXPECT_EQ(writable, FALSE);
-    Write(u"Сдача", Int(5));
+    Write(u"Сдача", LongVariant(5));
     const VARIANT change = Read(u"Change");
     EXPECT_EQ(change.vt, VT_R8);
     EXPECT_EQ(change.dblVal, 5.0);
     // A getter-only row ignores writes.
-    Write(u"LDCount", Int(9));
+    Write(u"LDCount", LongVariant(9));
     EXPECT_EQ(Read(u"LDCount").lVal, 0);
 }
 
@@ -110,21 +95,21 @@ TEST_F(PropertyRules, ConversionsOnWrite)
 {
     Write(u"Department", Bstr(u"12"));
     EXPECT_EQ(Read(u"Отдел").lVal, 12);
-    Write(u"UseJournalRibbon", Real(1.0));
+    Write(u"UseJournalRibbon", DoubleVariant(1.0));
     EXPECT_EQ(Read(u"UseJournalRibbon").lVal, 1);
-    Write(u"UseReceiptRibbon", Int(0));
+    Write(u"UseReceiptRibbon", LongVariant(0));
     EXPECT_EQ(Read(u"UseReceiptRibbon").lVal, 0);
     Write(u"StringForPrinting", Bstr(u"a\nb\rc"));
     EXPECT_EQ(TakeText(Read(u"StringForPrinting")), u"a b\rc");
     Write(u"Price", Bstr(u"123456.789"));
     EXPECT_DOUBLE_EQ(Read(u"Цена").dblVal, 123456.789);
-    Write(u"Quantity", Int(3));
+    Write(u"Quantity", LongVariant(3));
     EXPECT_DOUBLE_EQ(Read(u"Количество").dblVal, 3.0);
-    Write(u"Пароль", Int(6284));
+    Write(u"Пароль", LongVariant(6284));
     EXPECT_EQ(TakeText(Read(u"Password")), u"6284");
     Write(u"RNN", Bstr(u"Касса №1"));
     EXPECT_EQ(TakeText(Read(u"РНН")), u"Касса №1");
-    Write(u"BaudRate", Int(9600));
+    Write(u"BaudRate", LongVariant(9600));
     EXPECT_EQ(Read(u"СкоростьОбмена").lVal, 9600);
 }
 

@@ -1,4 +1,5 @@
 #include "ole/oleauto.h"
+#include "variant_values.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@ namespace {
 
 constexpr LONG kLongMin = std::numeric_limits<LONG>::min();
 constexpr LONG kLongMax = std::numeric_limits<LONG>::max();
-
-VARIANT IntVariant(LONG value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
 
 TEST(SafeArray, BoundsFollowTheLowerBoundAndCount)
 {
@@ -61,7 +53,7 @@ TEST(SafeArray, PutAndGetCopyElementsWithinBounds)
     LONG index = 1;
     ASSERT_EQ(SafeArrayPutElement(array, &index, &text), S_OK);
     VariantClear(&text);  // the array holds its own copy
-    VARIANT number = IntVariant(7);
+    VARIANT number = LongVariant(7);
     index = 2;
     ASSERT_EQ(SafeArrayPutElement(array, &index, &number), S_OK);
 
