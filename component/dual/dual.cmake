@@ -49,7 +49,10 @@ if(WIN32)
       -o ${IVEXO_OUT}/OlvinLib.tlb ${IVEXO_OUT}/OlvinLib-1251.idl
     DEPENDS ${IVEXO_OUT}/OlvinLib.idl ${IVEXO_DIR}/ole_base.idl
     COMMENT "Compiling the type library OlvinLib")
+  # The IDL is ivexo_1c_generated's output: without this order make would run
+  # the generation here as well, at the same time, in the same folder.
   add_custom_target(olvin_typelib DEPENDS ${IVEXO_OUT}/OlvinLib.tlb)
+  add_dependencies(olvin_typelib ivexo_1c_generated)
 else()
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_posix.cpp)
 endif()
