@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cvexo_1c.h"
 #include "initialised_component.h"
@@ -490,23 +491,27 @@ protected:
         SysFreeString(text);
         return index;
     }
-    // A value of the row's type, distinct for every row.
-    static VARIANT Sample(VARTYPE type, LONG row)
+    // A value of the row's type, distinct for every row and every round. A
+    // BOOL row can only be told from another by its value over several
+    // rounds: in round r it holds bit r of its index.
+    static VARIANT Sample(VARTYPE type, LONG row, int round)
     {
         VARIANT value;
         VariantInit(&value);
         switch (type) {
         case VT_R8:
             value.vt = VT_R8;
-            value.dblVal = row + 0.25;
+            value.dblVal = round * 1000 + row + 0.25;
             break;
-        case VT_BSTR:
+        case VT_BSTR: {
             value.vt = VT_BSTR;
-            value.bstrVal = AllocBstr(u"v" + std::u16string(1, static_cast<char16_t>(u'A' + row % 26)));
+            const std::string text = "v" + std::to_string(row) + "r" + std::to_string(round);
+            value.bstrVal = AllocBstr(std::u16string(text.begin(), text.end()));
             break;
+        }
         default:
             value.vt = VT_I4;
-            value.lVal = type == VT_BOOL ? 1 : 1000 + row;
+            value.lVal = type == VT_BOOL ? (row >> round) & 1 : round * 1000 + 100000 + row;
             break;
         }
         return value;
@@ -532,34 +537,48 @@ TEST_F(HostTables, EveryPropertyRowHasItsNamesTypeAndAccess)
     }
 }
 
+// Every row is written before any is read back, so two rows bound to one
+// member show: the row written first reads the other's value.
 TEST_F(HostTables, MemberRowsKeepWhatIsWrittenAndUnboundRowsReadAsNothing)
 {
-    for (LONG i = 0; i < LONG{std::size(kProperties)}; ++i) {
-        const PropertyExpectation& row = kProperties[i];
-        if (row.bound == Bound::Getter) continue;
-        SCOPED_TRACE(i);
-        VARIANT written = Sample(row.type, i);
-        EXPECT_EQ(extender->SetPropVal(i, &written), S_OK);
-        VARIANT read;
-        VariantInit(&read);
-        EXPECT_EQ(extender->GetPropVal(i, &read), S_OK);
-        const bool kept = row.bound == Bound::Member;
-        switch (row.type) {
-        case VT_R8:
-            EXPECT_EQ(read.vt, VT_R8);
-            EXPECT_EQ(read.dblVal, kept ? written.dblVal : 0.0);
-            break;
-        case VT_BSTR:
-            EXPECT_EQ(read.vt, VT_BSTR);
-            EXPECT_EQ(BstrText(read.bstrVal), kept ? BstrText(written.bstrVal) : u"");
-            break;
-        default:  // BOOL rows reach the host as VT_I4 too.
-            EXPECT_EQ(read.vt, VT_I4);
-            EXPECT_EQ(read.lVal, kept ? written.lVal : 0);
-            break;
+    constexpr LONG kRows = LONG{std::size(kProperties)};
+    // Enough rounds for the bits of every row index.
+    constexpr int kRounds = 9;
+    static_assert(kRows <= (1 << kRounds));
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<VARIANT> written(kRows);
+        for (LONG i = 0; i < kRows; ++i) {
+            written[i] = Sample(kProperties[i].type, i, round);
+            if (kProperties[i].bound != Bound::Getter) {
+                EXPECT_EQ(extender->SetPropVal(i, &written[i]), S_OK) << i;
+            }
         }
-        VariantClear(&written);
-        VariantClear(&read);
+        for (LONG i = 0; i < kRows; ++i) {
+            const PropertyExpectation& row = kProperties[i];
+            if (row.bound == Bound::Getter) continue;
+            SCOPED_TRACE(i);
+            VARIANT read;
+            VariantInit(&read);
+            EXPECT_EQ(extender->GetPropVal(i, &read), S_OK);
+            const bool kept = row.bound == Bound::Member;
+            switch (row.type) {
+            case VT_R8:
+                EXPECT_EQ(read.vt, VT_R8);
+                EXPECT_EQ(read.dblVal, kept ? written[i].dblVal : 0.0);
+                break;
+            case VT_BSTR:
+                EXPECT_EQ(read.vt, VT_BSTR);
+                EXPECT_EQ(BstrText(read.bstrVal), kept ? BstrText(written[i].bstrVal) : u"");
+                break;
+            default:  // BOOL rows reach the host as VT_I4 too.
+                EXPECT_EQ(read.vt, VT_I4);
+                EXPECT_EQ(read.lVal, kept ? written[i].lVal : 0);
+                break;
+            }
+            VariantClear(&read);
+        }
+        for (VARIANT& value : written) VariantClear(&value);
     }
 }
 
