@@ -2,6 +2,7 @@
 
 #include "clickable_image.h"
 #include "com_port.h"
+#include "dialog_seam.h"
 #include "form_controls.h"
 #include "number_input.h"
 #include "platform/port_names.h"
@@ -64,6 +65,11 @@ void SelectSpeed(ComPort& port, QComboBox* speeds, int index)
 {
     speeds->setCurrentIndex(index);
     port.baudRate = speeds->itemText(index).toInt();
+}
+
+void ShowNoPrinterAnswer(QWidget* parent)
+{
+    ShowMessage(parent, QStringLiteral("Не удалось получить ответа от принтера."));
 }
 
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

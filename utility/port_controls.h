@@ -39,6 +39,9 @@ bool TakePortChoice(QWidget* parent, ComPort& port, const QComboBox* ports, cons
 // Selects item `index` of the speed list and stores its rate in the port object.
 void SelectSpeed(ComPort& port, QComboBox* speeds, int index);
 
+// The connect's message when the port opened but no printer answered on it.
+void ShowNoPrinterAnswer(QWidget* parent);
+
 // The hourglass for the life of the object; put back on every exit.
 class BusyCursor {
 public:

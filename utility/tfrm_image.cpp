@@ -17,6 +17,7 @@
 #include "dialog_seam.h"
 #include "file_dialog_seam.h"
 #include "logo_rows.h"
+#include "printer_refusal.h"
 #include "tk530kz.h"
 
 namespace {
@@ -131,8 +132,9 @@ void TfrmImage::Button2Click()
 bool TfrmImage::WriteRows()
 {
     for (int y = 0; y < kLogoHeight; ++y) {
-        // The command succeeds on any reply: the printer's refusal is in the result code.
-        if (!device->PrgGraphicLogo(y, LogoRowHex(picture, y)) || device->GetErrorCode() != 0) return false;
+        // The command succeeds on any reply; a row is refused only by the error sign, while a
+        // state such as the clock not set still stores it.
+        if (!PrinterAccepted(device->PrgGraphicLogo(y, LogoRowHex(picture, y)), *device)) return false;
         ProgressBar1->setValue(y * 100 / kLogoHeight);
     }
     return true;
@@ -154,7 +156,7 @@ bool TfrmImage::ReadRows()
     for (int i = 0; i < kLogoHeight; ++i) {
         std::string pixels;
         try {
-            if (!device->getGraphicLogo(i, pixels) || device->GetErrorCode() != 0) {
+            if (!PrinterAccepted(device->getGraphicLogo(i, pixels), *device)) {
                 ShowDeviceError(this, *device);
                 return false;
             }

@@ -302,10 +302,10 @@ void TfrmVexoTax::Button35Click()
 {
     BusyCursor cursor;
     if (!TakePortChoice(this, *device->port, ComboBox1, ComboBox2)) return;
-    if (device->OpenPort(-1, -1))
-        device->CheckPrinter();  // loads the model, firmware and serial number
-    else
+    if (!device->OpenPort(-1, -1))
         ShowMessage(this, QStringLiteral("Ошибка"));
+    else if (!device->CheckPrinter())  // loads the model, firmware and serial number
+        ShowNoPrinterAnswer(this);
 
     int16_t day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
     // A failed read leaves the pickers as they were: it has no date to show.

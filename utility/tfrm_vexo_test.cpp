@@ -5,6 +5,7 @@
 #include "digit_key_filter.h"
 #include "form_controls.h"
 #include "number_input.h"
+#include "printer_refusal.h"
 #include "program_version.h"
 #include "qt_text.h"
 #include "tk530kz.h"
@@ -246,14 +247,22 @@ void TfrmVexoTest::Button6Click()
 
 void TfrmVexoTest::ReportWithErrorBox(bool ok)
 {
-    if (!ok) ShowDeviceError(this, *device);
+    if (!PrinterAccepted(ok, *device)) ShowDeviceError(this, *device);
     btnRefreshStatusClick();
 }
 
 void TfrmVexoTest::ReportWithFixedText(bool ok, const QString& text, bool refreshStatus)
 {
     if (!ok) ShowMessage(this, text);
+    ShowIfRefused(ok);
     if (refreshStatus) btnRefreshStatusClick();
+}
+
+bool TfrmVexoTest::ShowIfRefused(bool exchanged)
+{
+    if (!exchanged || !PrinterRefused(*device)) return false;
+    ShowDeviceError(this, *device);
+    return true;
 }
 
 bool TfrmVexoTest::IntOf(const QLineEdit* edit, int& value) { return TextToInt(this, edit->text(), value); }

@@ -156,11 +156,14 @@ private:
     // The controls that btnLoadSetupClick fills, in their groups on their tabs.
     void BuildLoadedControls();
 
-    // Handler conventions. Error box: on failure the last error text in the error box; the
-    // status tab is redrawn either way.
+    // Handler conventions. Error box: on failure or refusal the last error text in the error
+    // box; the status tab is redrawn either way.
     void ReportWithErrorBox(bool ok);
-    // Fixed text: on failure ShowMessage(text); the status tab is redrawn when asked.
+    // Fixed text: on failure ShowMessage(text), on refusal the error box; the status tab is
+    // redrawn when asked.
     void ReportWithFixedText(bool ok, const QString& text, bool refreshStatus);
+    // The error box when a command went through but the printer refused it; true then.
+    bool ShowIfRefused(bool exchanged);
     // Numbers typed into an edit, read at the click; false after a message when the text
     // does not convert (the handler then sends nothing).
     bool IntOf(const QLineEdit* edit, int& value);
@@ -191,7 +194,7 @@ private:
     bool SendPrintOption(const char* item, bool sendOne);
 
     // ---- Extras tab ----
-    // The error box of a failed operation, without the status refresh.
+    // The error box of a failed or refused operation, without the status refresh.
     void ShowErrorBoxIfFailed(bool ok);
     // The additional payment type 1..4 of cbAddPT; false after a message when none is chosen.
     bool AdditionalPaymentType(uint8_t& type);

@@ -48,7 +48,7 @@ void TfrmVexoTest::btnConnectClick()
         } else if (device->CheckPrinter()) {
             btnLoadSetupClick();
         } else {
-            ShowMessage(this, QStringLiteral("Не удалось получить ответа от принтера."));
+            ShowNoPrinterAnswer(this);
         }
     }
     EnableByPortState();

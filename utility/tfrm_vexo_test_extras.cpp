@@ -9,6 +9,7 @@
 #include "form_controls.h"
 #include "logo_rows.h"
 #include "number_input.h"
+#include "printer_refusal.h"
 #include "qt_text.h"
 #include "tfrm_image.h"
 #include "tk530kz.h"
@@ -136,12 +137,14 @@ void TfrmVexoTest::BuildExtrasTab()
 
 void TfrmVexoTest::ShowErrorBoxIfFailed(bool ok)
 {
-    if (!ok) ShowDeviceError(this, *device);
+    if (!PrinterAccepted(ok, *device)) ShowDeviceError(this, *device);
 }
 
 void TfrmVexoTest::Button38Click()
 {
-    for (const auto& [hertz, milliseconds] : kTune) device->Beep(hertz, milliseconds);
+    FirstRefusal refusal;
+    for (const auto& [hertz, milliseconds] : kTune) refusal.Note(device->Beep(hertz, milliseconds), *device);
+    refusal.Show(this);
     btnRefreshStatusClick();
 }
 
@@ -178,7 +181,7 @@ void TfrmVexoTest::Button45Click()
 
 void TfrmVexoTest::Button40Click()
 {
-    device->DisplayClear();
+    ShowIfRefused(device->DisplayClear());
     btnRefreshStatusClick();
 }
 
@@ -212,12 +215,13 @@ void TfrmVexoTest::Button39Click()
 {
     int baud = 0;
     if (!TextToInt(this, ComboBox3->currentText(), baud)) return;
-    if (device->SwitchesFromBaud(baud))
+    const bool ok = device->SwitchesFromBaud(baud);
+    if (!ok)
+        ShowMessage(this, QStringLiteral("Error setComSpeed!"));
+    else if (!ShowIfRefused(ok))
         ShowMessage(this,
                     QStringLiteral("Скорость ФР установлена, требуется перевключение ФР!\nПожалуйста, выключите ФР "
                                    "и нажмите OK!"));
-    else
-        ShowMessage(this, QStringLiteral("Error setComSpeed!"));
     btnRefreshStatusClick();
 }
 

@@ -3,6 +3,7 @@
 #include "tfrm_vexo_test.h"
 
 #include "form_controls.h"
+#include "printer_refusal.h"
 #include "qt_text.h"
 #include "tk530kz.h"
 
@@ -41,8 +42,11 @@ void TfrmVexoTest::Button22Click()
 {
     // Eight items every time: a shorter memo clears the items after its last line.
     std::string reply;
-    for (int n = 0; n < 6; ++n) device->PrintSetup(std::to_string(n), MemoLine(Memo1, n), reply);
-    for (int j = 0; j < 2; ++j) device->PrintSetup(std::to_string(6 + j), MemoLine(Memo2, j), reply);
+    FirstRefusal refusal;
+    for (int n = 0; n < 6; ++n) refusal.Note(device->PrintSetup(std::to_string(n), MemoLine(Memo1, n), reply), *device);
+    for (int j = 0; j < 2; ++j)
+        refusal.Note(device->PrintSetup(std::to_string(6 + j), MemoLine(Memo2, j), reply), *device);
+    refusal.Show(this);
     btnRefreshStatusClick();
 }
 
@@ -55,7 +59,12 @@ bool TfrmVexoTest::SendPrintOption(const char* item, bool sendOne)
 void TfrmVexoTest::cbAutoCutClick()
 {
     if (!settingsLoaded) return;
-    if (SendPrintOption("C", cbAutoCut->isChecked())) device->SwitchPrg(false);
+    // A failed exchange is not reported; a refused option is, and is not committed.
+    const bool exchanged = SendPrintOption("C", cbAutoCut->isChecked());
+    if (PrinterAccepted(exchanged, *device))
+        device->SwitchPrg(false);
+    else
+        ShowIfRefused(exchanged);
     btnRefreshStatusClick();
 }
 

@@ -5,6 +5,7 @@
 #include "dialog_seam.h"
 #include "float_text.h"
 #include "form_controls.h"
+#include "printer_refusal.h"
 #include "qt_text.h"
 #include "tk530kz.h"
 
@@ -55,8 +56,9 @@ void TfrmVexoTest::Button25Click()
         ShowMessage(this, QStringLiteral("Пароли не совпали"));
         return;
     }
-    // The printer's answer shows in the status tab only.
-    device->SetOperatorPassword(ToCp1251(eOpCode->text()), ToCp1251(meOpPwd->text()), ToCp1251(MaskEdit2->text()));
+    // A refusal is told; any other answer shows in the status tab only.
+    ShowIfRefused(
+        device->SetOperatorPassword(ToCp1251(eOpCode->text()), ToCp1251(meOpPwd->text()), ToCp1251(MaskEdit2->text())));
     btnRefreshStatusClick();
 }
 
@@ -77,8 +79,8 @@ void TfrmVexoTest::Button53Click()
     int sales = 0, totalSales = 0;
     float receiptSum = 0, unused = 0;
     std::u16string line1, line2;
-    const bool ok =
-        device->GetDepartmentInfo(edtDepotNum->value(), sales, receiptSum, totalSales, unused, line1, line2);
+    const bool ok = PrinterAccepted(
+        device->GetDepartmentInfo(edtDepotNum->value(), sales, receiptSum, totalSales, unused, line1, line2), *device);
     if (ok) {
         edtDepName1->setText(QString::fromStdU16String(line1));
         edtDepName2->setText(QString::fromStdU16String(line2));

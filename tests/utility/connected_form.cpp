@@ -49,11 +49,16 @@ std::vector<uint8_t> ConnectedForm::CommandsSince(size_t mark) const
     return {commands.begin() + static_cast<std::ptrdiff_t>(std::min(mark, commands.size())), commands.end()};
 }
 
-void ConnectedForm::ScreenshotOfTab(const char* tabName)
+QImage ConnectedForm::TabImage(const char* tabName)
 {
-    auto* pages = Get<QTabWidget>("PageControl1");
-    pages->setCurrentWidget(Get<QWidget>(tabName));
-    SaveScreenshot(form.get(), QStringLiteral("TfrmVexoTest_%1_filled").arg(QLatin1String(tabName)));
+    Get<QTabWidget>("PageControl1")->setCurrentWidget(Get<QWidget>(tabName));
+    return form->grab().toImage();
+}
+
+QImage ConnectedForm::ScreenshotOfTab(const char* tabName)
+{
+    TabImage(tabName);
+    return SaveScreenshot(form.get(), QStringLiteral("TfrmVexoTest_%1_filled").arg(QLatin1String(tabName)));
 }
 
 std::string Cp1251(const char* utf8) { return ToCp1251(QString::fromUtf8(utf8)); }

@@ -31,8 +31,10 @@ protected:
     // Runs fn on the emulator's printer state.
     template <class Fn> decltype(auto) State(Fn&& fn) { return emulator->WithState(std::forward<Fn>(fn)); }
 
-    // Shows the tab and saves its screenshot.
-    void ScreenshotOfTab(const char* tabName);
+    // Shows the tab and grabs the form as it looks then.
+    QImage TabImage(const char* tabName);
+    // Shows the tab, saves its screenshot and returns it.
+    QImage ScreenshotOfTab(const char* tabName);
 
     emu::PrinterEmulator* emulator = nullptr;
     std::unique_ptr<TfrmVexoTest> form;

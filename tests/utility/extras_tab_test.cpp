@@ -59,6 +59,41 @@ TEST_F(ExtrasTab, TaxRatesGoOnlyAfterYesAndAnUncheckedGroupGoesEmpty)
     EXPECT_EQ(boxes.size(), 2u);
 }
 
+TEST_F(ExtrasTab, OnATK650EachRoundingItemSendsItsNumberPlusOne)
+{
+    // The printer names itself at the connect; only a TK650 takes the rounding code.
+    State([](emu::PrinterState& s) { s.identity.modelName = "TK650KZ"; });
+    Click("btnConnect");
+    ASSERT_EQ(Get<QLabel>("lblPrinter")->text(), QString("TK650KZ"));
+    Get<QCheckBox>("cbDecimal")->setChecked(true);
+    Get<QCheckBox>("cbTaxA")->setChecked(true);
+    for (const char* other : {"cbTaxB", "cbTaxC", "cbTaxD"}) Get<QCheckBox>(other)->setChecked(false);
+    SetText("eTaxA", "12");
+    confirmation = BoxAnswer::Yes;
+    auto* rounding = Get<QComboBox>("cbRoud");
+    ASSERT_EQ(rounding->count(), 9);
+    const char* kSent[] = {"2,1,1000,12,,,", "2,2,1000,12,,,", "2,3,1000,12,,,", "2,4,1000,12,,,", "2,5,1000,12,,,",
+                           "2,6,1000,12,,,", "2,7,1000,12,,,", "2,8,1000,12,,,", "2,9,1000,12,,,"};
+    for (int item = 0; item < 9; ++item) {
+        boxes.clear();
+        rounding->setCurrentIndex(item);
+        const size_t mark = Mark();
+        Click("Button45");
+        EXPECT_EQ(Texts(), std::vector<QString>{"Вы уверенны?\nЭтот параметр можно установить только 20 раз!"}) << item;
+        EXPECT_EQ(CommandsSince(mark), std::vector<uint8_t>{kTaxRatesCommand}) << item;
+        EXPECT_EQ(DataSince(mark), std::vector<std::string>{kSent[item]}) << item;
+        State([item](emu::PrinterState& s) { EXPECT_EQ(s.taxRates.rounding, item + 1); });
+    }
+    // Nothing chosen: code 0, which the printer does not take.
+    boxes.clear();
+    rounding->setCurrentIndex(-1);
+    const size_t mark = Mark();
+    Click("Button45");
+    EXPECT_EQ(DataSince(mark), std::vector<std::string>{"2,0,1000,12,,,"});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].kind, BoxKind::Error);
+}
+
 TEST_F(ExtrasTab, EachTaxGroupBoxHasItsHandlerThatOnlyEnablesItsRate)
 {
     for (const char* letter : {"A", "B", "C", "D"}) {

@@ -96,8 +96,10 @@ QStringList FormFixture::MemoLines(QWidget* form, const char* memo)
     return Find<QPlainTextEdit>(form, memo)->toPlainText().split(QLatin1Char('\n'));
 }
 
-void FormFixture::SaveScreenshot(QWidget* widget, const QString& name)
+QImage FormFixture::SaveScreenshot(QWidget* widget, const QString& name)
 {
     QDir().mkpath(QStringLiteral(VEXO_SCREENSHOT_DIR));
-    widget->grab().save(QStringLiteral(VEXO_SCREENSHOT_DIR "/%1.png").arg(name));
+    const QImage picture = widget->grab().toImage();
+    picture.save(QStringLiteral(VEXO_SCREENSHOT_DIR "/%1.png").arg(name));
+    return picture;
 }

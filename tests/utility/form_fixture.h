@@ -3,6 +3,7 @@
 #include "dialog_seam.h"
 #include "printer_emulator.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,8 +37,8 @@ protected:
     // The lines of a plain-text memo.
     static QStringList MemoLines(QWidget* form, const char* memo);
 
-    // Saves the widget as <build>/screenshots/<name>.png.
-    static void SaveScreenshot(QWidget* widget, const QString& name);
+    // Saves the widget as <build>/screenshots/<name>.png and returns the picture.
+    static QImage SaveScreenshot(QWidget* widget, const QString& name);
 
     template <class T> static T* Find(QWidget* form, const char* name)
     {

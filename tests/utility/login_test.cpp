@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include <stdexcept>
@@ -23,7 +24,15 @@ protected:
         login.SetModalRunner([&](QDialog& form) {
             opened = form.metaObject()->className();
             EXPECT_FALSE(login.isVisible());
+            // As the user sees it: shown, so that what the form hides on showing is hidden.
+            form.show();
+            auto* pages = Find<QTabWidget>(&form, "PageControl1");
+            EXPECT_EQ(pages->currentIndex(), 0);
+            if (opened == "TfrmVexoTax") {
+                EXPECT_FALSE(pages->isTabVisible(4)) << "the status tab is never offered";
+            }
             SaveScreenshot(&form, QString("Login_opens_") + opened);
+            form.hide();
         });
         QSignalSpy closed(&login, &TfrmLogin::closed);
         auto* password = Find<QLineEdit>(&login, "mePassword");

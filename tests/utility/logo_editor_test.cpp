@@ -208,6 +208,36 @@ TEST_F(LogoEditor, ARefusedRowStopsTheWriteShowsTheErrorAndKeepsTheWindow)
     EXPECT_NE(editor->result(), QDialog::Accepted);
 }
 
+TEST_F(LogoEditor, AClockNotSetIsNoRefusalAndEveryRowIsWrittenAndReadBack)
+{
+    constexpr int kClockNotSetFlag = 2;
+    emulator->WithState([](emu::PrinterState& s) { s.flags.Set(kClockNotSetFlag); });
+    chosenFile = SavePattern(576, 96);
+    editor->Button2Click();
+    const QImage written = editor->Picture();
+    editor->Button1Click();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(RequestData(kPort).size(), 96u);
+    emulator->WithState([](emu::PrinterState& s) { EXPECT_EQ(s.logo.rows[95][0], 0x33) << "the last row too"; });
+
+    delete editor.data();
+    editor = new TfrmImage(device.get());
+    editor->Button3Click();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    EXPECT_EQ(LogoRequests(), 96 + 96);
+    EXPECT_EQ(editor->Picture(), written);
+}
+
+TEST_F(LogoEditor, ARefusedReadStopsAtThatRowAndSaysSo)
+{
+    constexpr int kNotAllowedFlag = 9;
+    emulator->SetFlagsOnNextReply({kNotAllowedFlag});
+    editor->Button3Click();
+    EXPECT_EQ(LogoRequests(), 1);
+    EXPECT_EQ(Texts(), std::vector<QString>{"Команда не может быть выполнена в данном фискальном режиме!"});
+}
+
 TEST_F(LogoEditor, WithoutALinkWriteAndReadBackSaySo)
 {
     device->port->Close();

@@ -54,6 +54,21 @@ TEST_F(PortSearch, TheTestFormStopsAtTheFirstAnsweringPairAndLogsPortsThatDoNotO
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(PortSearch, TheTestFormFindsAPrinterThatAnswersOnlyAtTheLastSpeed)
+{
+    LinkDeadPort(1);
+    NameModel(LinkEmulator(2, 115200), "TK530KZ-F");
+    TfrmVexoTest form;
+    form.show();
+    Find<QPushButton>(&form, "Button47")->click();
+
+    EXPECT_EQ(Find<QComboBox>(&form, "ComboBox1")->currentText(), QString("COM2"));
+    EXPECT_EQ(Find<QComboBox>(&form, "ComboBox2")->currentText(), QString("115200"));
+    EXPECT_EQ(Find<QLabel>(&form, "lblPrinter")->text(), QString("TK530KZ-F"));
+    EXPECT_TRUE(form.SettingsLoaded());
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(PortSearch, ClosingTheWindowBetweenTwoPortsEndsTheSearchBeforeTheDeviceGoes)
 {
     LinkDeadPort(1);
@@ -111,6 +126,22 @@ TEST_F(PortSearch, TheTaxFormListsEveryAnsweringPairAndLeavesThePortClosed)
     emit grid->cellClicked(9, 0);
     EXPECT_EQ(Find<QComboBox>(&form, "ComboBox1")->currentText(), QString("COM2"));
     EXPECT_EQ(Find<QComboBox>(&form, "ComboBox2")->currentText(), QString("19200"));
+}
+
+TEST_F(PortSearch, TheTaxFormListsAPrinterOnTheFirstPortAtTheLastSpeed)
+{
+    NameModel(LinkEmulator(1, 115200), "TK650KZ");
+    LinkDeadPort(2);
+    TfrmVexoTax form;
+    form.show();
+    ASSERT_EQ(Find<QComboBox>(&form, "ComboBox1")->itemText(0), QString("COM1"));
+    Find<QPushButton>(&form, "Button47")->click();
+
+    auto* grid = Find<QTableWidget>(&form, "StringGrid1");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"COM1", "115200", "TK650KZ"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"", "", ""}));
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

@@ -45,7 +45,35 @@ TEST_F(ReportsTab, TheXReportPrintsAndTheZReportPrintsClearsAndCloses)
         EXPECT_FALSE(s.shift.start.has_value());
         EXPECT_EQ(s.fiscalMemory.records.size(), 1u);
     });
-    ScreenshotOfTab("tshReports");
+}
+
+TEST_F(ReportsTab, EachPrintingButtonSendsItsOwnReportCommand)
+{
+    SellOnce(*form->Device());
+    Get<QDateTimeEdit>("DateTimePicker5")->setDate(QDate(2014, 3, 1));
+    Get<QDateTimeEdit>("DateTimePicker6")->setDate(QDate(2014, 3, 31));
+    // The journal is printed before it is cleared, so the clear is not refused.
+    const struct {
+        const char* button;
+        uint8_t command;
+        const char* data;
+    } kCases[] = {
+        {"Button4", 0x45, "3"},               // 'E' X report
+        {"Button8", 0x69, ""},                // 'i' operator report
+        {"Button9", 0x47, ""},                // 'G' diagnostic printout
+        {"Button11", 0x6F, "P"},              // 'o' article report
+        {"Button21", 0x78, "PL"},             // 'x' journal print
+        {"Button3", 0x78, "E"},               // 'x' journal clear
+        {"Button28", 0x32, "010314,310314"},  // '2' tax-rate report
+        {"Button51", 0x42, ""},               // 'B' department report
+    };
+    for (const auto& c : kCases) {
+        const size_t mark = Mark();
+        Click(c.button);
+        EXPECT_EQ(CommandsSince(mark), std::vector<uint8_t>{c.command}) << c.button;
+        EXPECT_EQ(DataSince(mark), std::vector<std::string>{c.data}) << c.button;
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
 }
 
 class ReportsTabWithoutJournalPrint : public ConnectedForm {
@@ -80,18 +108,23 @@ TEST_F(ReportsTab, TheHiddenJournalButtonsPrintAndClearUnderTheHourglass)
     EXPECT_FALSE(Get<QPushButton>("Button11")->isVisible());
     const size_t mark = Mark();
     Click("Button3");  // not printed yet: the printer refuses to clear
+    // The journal command succeeds on any reply; the refusal is the error sign's.
+    ASSERT_EQ(Texts(), std::vector<QString>{"Команда не может быть выполнена в данном фискальном режиме!"});
+    EXPECT_EQ(boxes[0].kind, BoxKind::Error);
     Click("Button21");
     Click("Button3");
     EXPECT_EQ(DataSince(mark), (std::vector<std::string>{"E", "PL", "E"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(boxes.empty()) << "the journal command succeeds on any reply";
+    EXPECT_EQ(boxes.size(), 1u) << "printed, then cleared";
     State([](emu::PrinterState& s) { EXPECT_TRUE(s.journal.lines.empty()); });
 }
 
 TEST_F(ReportsTab, TheTaxRateReportGoesWithBothDatesAsDdMmYy)
 {
+    const QImage loaded = TabImage("tshReports");
     Get<QDateTimeEdit>("DateTimePicker5")->setDate(QDate(2014, 3, 1));
     Get<QDateTimeEdit>("DateTimePicker6")->setDate(QDate(2014, 3, 31));
+    EXPECT_NE(ScreenshotOfTab("tshReports"), loaded) << "the dates typed in show";
     const size_t mark = Mark();
     Click("Button28");
     EXPECT_EQ(DataSince(mark), std::vector<std::string>{"010314,310314"});

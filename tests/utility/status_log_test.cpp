@@ -51,17 +51,18 @@ TEST_F(StatusAndLog, TheTestFormEnablesExactlyTheLabelsOfTheSetFlags)
         s.registration.fiscalMode = false;
         s.taxRates.programmed = false;
     });
+    auto* pages = Find<QTabWidget>(&form, "PageControl1");
+    pages->setCurrentWidget(Find<QWidget>(&form, "tshStatus"));
+    const QImage loaded = form.grab().toImage();
     emulator.SetFlagsOnNextReply({0, 5});
     Find<QPushButton>(&form, "Button7")->click();
     EXPECT_EQ(EnabledTexts(&form), (QStringList{"# Синтаксическая ошибка в полученных данных.",
                                                 "Общая ошибка. ИЛИ всех ошибок с символом #."}));
+    EXPECT_NE(SaveScreenshot(&form, "TfrmVexoTest_tshStatus_flags"), loaded) << "flags 0 and 5 show enabled";
 
     emulator.SetFlagsOnNextReply({43});
     Find<QPushButton>(&form, "Button7")->click();
     EXPECT_TRUE(EnabledTexts(&form).contains("Фискальный режим включен."));
-    auto* pages = Find<QTabWidget>(&form, "PageControl1");
-    pages->setCurrentIndex(4);
-    SaveScreenshot(&form, "TfrmVexoTest_tshStatus_flags");
 }
 
 TEST_F(StatusAndLog, TenRebuildsLeaveFortyEightLabelsAllGreyOnANewDevice)

@@ -193,21 +193,37 @@ TEST_F(TaxForm, ReportsByDatesAndByShiftNumbers)
     Find<QRadioButton>(&form, "RadioGroupFull1")->setChecked(true);
     Find<QDateTimeEdit>(&form, "dtpRepTo")->setDate(QDate(2014, 3, 31));
     Find<QPushButton>(&form, "Button1")->click();
-    // By shift numbers, short, 1 to 25.
+    // Full again, from a later first day.
+    Find<QRadioButton>(&form, "RadioGroupFull0")->setChecked(true);
+    Find<QDateTimeEdit>(&form, "dtpRepFrom")->setDate(QDate(2014, 2, 15));
+    Find<QPushButton>(&form, "Button1")->click();
+    // By shift numbers, short, 1 to 25; then full, 3 to 7.
     Find<QRadioButton>(&form, "rbSmena")->setChecked(true);
+    Find<QRadioButton>(&form, "RadioGroupFull1")->setChecked(true);
     Find<QLineEdit>(&form, "edtRepFrom")->setText("1");
     Find<QLineEdit>(&form, "edtRepTo")->setText("25");
     Find<QPushButton>(&form, "Button1")->click();
+    Find<QRadioButton>(&form, "RadioGroupFull0")->setChecked(true);
+    Find<QLineEdit>(&form, "edtRepFrom")->setText("3");
+    Find<QLineEdit>(&form, "edtRepTo")->setText("7");
+    Find<QPushButton>(&form, "Button1")->click();
 
-    const auto commands = NewCommands();
-    const auto data = NewData();
-    ASSERT_EQ(commands.size(), 3u);
-    EXPECT_EQ(commands[0], emu::cmd::kFullFiscalReportByDate);
-    EXPECT_NE(data[0].find("010114"), std::string::npos) << data[0];
-    EXPECT_EQ(commands[1], emu::cmd::kReducedFiscalReportByDate);
-    EXPECT_NE(data[1].find("310314"), std::string::npos) << data[1];
-    EXPECT_EQ(commands[2], emu::cmd::kReducedFiscalReportByNumber);
-    EXPECT_NE(data[2].find("25"), std::string::npos) << data[2];
+    // Password, a comma, the empty extra text, first, a comma, last.
+    EXPECT_EQ(NewCommands(), (std::vector<uint8_t>{0x5E, 0x4F, 0x5E, 0x5F, 0x49}));
+    EXPECT_EQ(NewData(), (std::vector<std::string>{"135791,010114,010114", "135791,010114,310314",
+                                                   "135791,150214,310314", "135791,1,25", "135791,3,7"}));
+}
+
+TEST_F(TaxForm, AConnectWhereNoPrinterAnswersSaysSoAndGoesOn)
+{
+    LinkEmulator(3, 1200);  // a printer set to 1200 bit/s hears nothing at 115200
+    TfrmVexoTax form;
+    form.show();
+    Connect(&form, "Button35", "COM3", "115200");
+    EXPECT_EQ(Texts(), std::vector<QString>{"Не удалось получить ответа от принтера."});
+    // The rest of the connect runs: the port is open, so its tabs open.
+    EXPECT_TRUE(Find<QTabWidget>(&form, "PageControl1")->isTabEnabled(1));
+    EXPECT_TRUE(Find<QPushButton>(&form, "Button36")->isEnabled());
 }
 
 TEST_F(TaxForm, AShiftNumberThatIsNoNumberSendsNothing)
