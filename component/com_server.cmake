@@ -22,6 +22,6 @@ if(WIN32)
   set_source_files_properties(${OLVIN_RC} PROPERTIES
     OBJECT_DEPENDS "${IVEXO_OUT}/OlvinLib.tlb;${CMAKE_CURRENT_LIST_DIR}/resources/about.bmp;${CMAKE_CURRENT_LIST_DIR}/resources/olvin_resources.h")
   target_include_directories(Olvin PRIVATE ${IVEXO_OUT} ${CMAKE_CURRENT_LIST_DIR}/resources)
-  add_dependencies(Olvin olvin_typelib)
+  add_dependencies(Olvin ivexo_1c_generated)
   target_link_libraries(olvin_core PUBLIC advapi32 user32 gdi32)
 endif()

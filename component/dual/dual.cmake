@@ -13,7 +13,13 @@ add_custom_command(OUTPUT ${IVEXO_GENERATED}
     -P ${PROJECT_SOURCE_DIR}/cmake/generate_ivexo_1c.cmake
   DEPENDS ${IVEXO_DIR}/ivexo_1c.table ${PROJECT_SOURCE_DIR}/cmake/generate_ivexo_1c.cmake
   COMMENT "Generating Ivexo_1c from its table")
-add_custom_target(ivexo_1c_generated DEPENDS ${IVEXO_GENERATED})
+# One target owns every generated file (the type library too, on Windows), so
+# make never runs a generation in two targets at once in the same folder.
+set(IVEXO_OWNED ${IVEXO_GENERATED})
+if(WIN32)
+  list(APPEND IVEXO_OWNED ${IVEXO_OUT}/OlvinLib.tlb)
+endif()
+add_custom_target(ivexo_1c_generated DEPENDS ${IVEXO_OWNED})
 
 # The generated declarations, for every user of the library's identities or
 # interface (test clients and hosts too).
@@ -49,10 +55,6 @@ if(WIN32)
       -o ${IVEXO_OUT}/OlvinLib.tlb ${IVEXO_OUT}/OlvinLib-1251.idl
     DEPENDS ${IVEXO_OUT}/OlvinLib.idl ${IVEXO_DIR}/ole_base.idl
     COMMENT "Compiling the type library OlvinLib")
-  # The IDL is ivexo_1c_generated's output: without this order make would run
-  # the generation here as well, at the same time, in the same folder.
-  add_custom_target(olvin_typelib DEPENDS ${IVEXO_OUT}/OlvinLib.tlb)
-  add_dependencies(olvin_typelib ivexo_1c_generated)
 else()
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_posix.cpp)
 endif()
