@@ -3,6 +3,7 @@
 #include "digit_key_filter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,5 +100,7 @@ QStringList FormFixture::MemoLines(QWidget* form, const char* memo)
 void FormFixture::SaveScreenshot(QWidget* widget, const QString& name)
 {
     QDir().mkpath(QStringLiteral(VEXO_SCREENSHOT_DIR));
+    // Layouts and scroll bars settle on posted events, as they would before a real repaint.
+    QCoreApplication::sendPostedEvents();
     widget->grab().save(QStringLiteral(VEXO_SCREENSHOT_DIR "/%1.png").arg(name));
 }
