@@ -110,12 +110,15 @@ void ShowCharacters(QLineEdit* edit, int count)
     // As the edit's own size hint measures its 17 characters: text, margins, then the frame.
     const QMargins margins = edit->textMargins();
     const int kTextMargin = 2;
-    const int text = edit->fontMetrics().averageCharWidth() * count + 2 * kTextMargin + margins.left() + margins.right();
+    const int text =
+        edit->fontMetrics().averageCharWidth() * count + 2 * kTextMargin + margins.left() + margins.right();
     QStyleOptionFrame frame;
     frame.initFrom(edit);
     frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
     edit->setMinimumWidth(
-        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, edit->sizeHint().height()), edit).width());
+        edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, edit->sizeHint().height()), edit)
+            .width());
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
