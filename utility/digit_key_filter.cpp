@@ -19,9 +19,11 @@ std::function<void()> SetKeyBeep(std::function<void()> beep) { return std::excha
 bool DropNonDigitKey(const QKeyEvent& key)
 {
     // Keys that type nothing (arrows, Delete, Home...) never reach a key-press filter of a
-    // character: they pass. Control characters other than backspace are dropped.
+    // character: they pass, and so do Tab and Shift+Tab, which move the focus before any edit
+    // sees them. Control characters other than backspace are dropped.
     const QString text = key.text();
-    if (text.isEmpty() || key.key() == Qt::Key_Delete) return false;
+    if (text.isEmpty() || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        return false;
     if (text.size() == 1 && (text.at(0) == QChar(8) || (text.at(0) >= u'0' && text.at(0) <= u'9'))) return false;
     if (CurrentBeep())
         CurrentBeep()();

@@ -1,5 +1,7 @@
 #include "form_controls.h"
 
+#include "typing_limit.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -10,6 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +44,8 @@ QDateTimeEdit* MakePicker(QWidget* parent, const QString& name, const QString& f
 QTabWidget* MakePageControl(QWidget* form)
 {
     auto* column = new QVBoxLayout(form);
+    // The page control fills the form's width, as the form's client area.
+    column->setContentsMargins(0, 0, 0, 0);
     auto* pages = Named(new QTabWidget(form), QStringLiteral("PageControl1"));
     column->addWidget(pages, 1);
     return pages;
@@ -47,6 +56,29 @@ QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption)
     auto* page = Named(new QWidget(pages), name);
     pages->addTab(page, caption);
     return page;
+}
+
+void ScrollPages(QTabWidget* pages)
+{
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        QLayout* controls = page->layout();
+        if (!controls) continue;
+        auto* area = Named(new QScrollArea(page), page->objectName() + QStringLiteral("Scroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        // Not a stop of its own on the way of Tab; it scrolls to the control that gets the focus.
+        area->setFocusPolicy(Qt::NoFocus);
+        area->viewport()->setAutoFillBackground(false);
+        // Made inside the window, so moving the controls keeps their Tab order.
+        auto* content = new QWidget(area->viewport());
+        content->setAutoFillBackground(false);
+        content->setLayout(controls);  // takes the layout off the page, with its controls
+        area->setWidget(content);
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(area);
+    }
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption)
@@ -69,8 +101,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int maxLength)
 {
     auto* edit = Named(new QLineEdit(text, parent), name);
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    if (maxLength > 0) LimitTyping(edit, maxLength);
     return edit;
+}
+
+void ShowCharacters(QLineEdit* edit, int count)
+{
+    // As the edit's own size hint measures its 17 characters: text, margins, then the frame.
+    const QMargins margins = edit->textMargins();
+    const int kTextMargin = 2;
+    const int text =
+        edit->fontMetrics().averageCharWidth() * count + 2 * kTextMargin + margins.left() + margins.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    edit->setMinimumWidth(
+        edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, edit->sizeHint().height()), edit)
+            .width());
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
@@ -129,6 +177,13 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
+}
+
+void ShowLines(QPlainTextEdit* memo, int count)
+{
+    const int margin = static_cast<int>(memo->document()->documentMargin());
+    memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * count + 2 * margin + 2 * memo->frameWidth() +
+                           memo->horizontalScrollBar()->sizeHint().height());
 }
 
 QGridLayout* GridOf(QWidget* container)

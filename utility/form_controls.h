@@ -21,10 +21,13 @@ class QWidget;
 QTabWidget* MakePageControl(QWidget* form);
 // Appends a page with its tab caption.
 QWidget* AddPage(QTabWidget* pages, const QString& name, const QString& caption);
+// Once the pages are built: each page's controls go into a scroll area that fills the page, so
+// a page taller or wider than the form scrolls inside the page and the form keeps its size.
+void ScrollPages(QTabWidget* pages);
 QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);
-// maxLength 0 leaves the edit's own limit.
+// maxLength 0 leaves the edit's own limit; a limit holds typing only (typing_limit.h).
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int maxLength = 0);
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption);
@@ -36,6 +39,12 @@ QDateTimeEdit* MakeTimePicker(QWidget* parent, const QString& name);
 QWidget* MakeUpDown(QWidget* parent, const QString& name, QLineEdit* associate, int minimum);
 // A multi-line text with both scroll bars and no wrapping.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name);
+
+// Makes the edit wide enough for `count` characters of its font's average width.
+void ShowCharacters(QLineEdit* edit, int count);
+
+// Makes the memo tall enough for `count` lines above its horizontal scroll bar.
+void ShowLines(QPlainTextEdit* memo, int count);
 
 // The two-column grid of a page or group: captions left, controls right (made on first use).
 QGridLayout* GridOf(QWidget* container);

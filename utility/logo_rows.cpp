@@ -26,8 +26,12 @@ QImage BlackAndWhiteLogo(const QImage& source, int width)
     QImage logo(width, kLogoHeight, QImage::Format_RGB32);
     logo.fill(Qt::white);
     {
+        // Pixel for pixel: a file named like "logo@2x.png" loads with a device pixel ratio of 2
+        // and would be drawn at half its size.
+        QImage pixels = source;
+        pixels.setDevicePixelRatio(1);
         QPainter painter(&logo);
-        painter.drawImage(0, 0, source);
+        painter.drawImage(0, 0, pixels);
     }
     for (int x = 0; x < logo.width(); ++x)
         for (int y = 0; y < logo.height(); ++y)

@@ -16,6 +16,7 @@
 #include "device_error_box.h"
 #include "dialog_seam.h"
 #include "file_dialog_seam.h"
+#include "form_keys.h"
 #include "logo_rows.h"
 #include "printer_refusal.h"
 #include "tk530kz.h"
@@ -47,12 +48,14 @@ QPushButton* AddButton(QWidget* panel, const char* name, const QString& caption)
 TfrmImage::TfrmImage(TK530KZ* device, QWidget* owner) : QDialog(owner), device(device)
 {
     setObjectName("frmImage");
+    UseWindowsFormKeys(this);
     connect(this, &QDialog::finished, this, &TfrmImage::FormClose);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setAutoFillBackground(true);
-    Panel2->setBackgroundRole(QPalette::Button);
+    // The button-shadow colour: the palette's Dark role is the system's button shadow.
+    Panel2->setBackgroundRole(QPalette::Dark);
     auto* imageColumn = new QVBoxLayout(Panel2);
     imageColumn->setContentsMargins(4, 4, 4, 4);
     Image1 = new QLabel(Panel2);

@@ -3,6 +3,7 @@
 #include "dialog_seam.h"
 #include "digit_key_filter.h"
 #include "form_controls.h"
+#include "form_keys.h"
 #include "tfrm_vexo_tax.h"
 #include "tfrm_vexo_test.h"
 
@@ -36,6 +37,7 @@ QPixmap Background(QSize size)
 TfrmLogin::TfrmLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
+    UseWindowsFormKeys(this);
     setWindowTitle(QStringLiteral("Логин"));
     setFont(QFont(QStringLiteral("Arial")));
     setFixedSize(369, 195);

@@ -6,6 +6,7 @@
 #include "dialog_seam.h"
 #include "digit_key_filter.h"
 #include "form_controls.h"
+#include "form_keys.h"
 #include "number_input.h"
 #include "port_controls.h"
 #include "qt_text.h"
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +46,7 @@ QLabel* MakeSerialNumberLine(QWidget* tab, const QString& name)
     auto* line = MakeLabel(tab, name, QString());
     line->setAlignment(Qt::AlignCenter);
     line->setAutoFillBackground(true);
-    line->setBackgroundRole(QPalette::Mid);
+    line->setBackgroundRole(QPalette::Dark);  // the system's button shadow
     QFont bold = line->font();
     bold.setBold(true);
     line->setFont(bold);
@@ -68,6 +70,7 @@ void SelectItemWithText(QComboBox* list, const QString& text)
 TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmVexoTax"));
+    UseWindowsFormKeys(this);
     setWindowTitle(QStringLiteral("Программа налогового инспектора"));
     resize(483, 379);
     QPalette white = palette();
@@ -125,6 +128,10 @@ void TfrmVexoTax::BuildSettingsTab()
     const int widths[] = {252, 71, 128};
     for (int i = 0; i < 3; ++i) StringGrid1->setColumnWidth(i, widths[i]);
     SetGridRow(StringGrid1, 0, {});
+    // The header and four rows in view, so several answering ports show without scrolling.
+    StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
+                                  4 * StringGrid1->verticalHeader()->defaultSectionSize() +
+                                  2 * StringGrid1->frameWidth());
     ProgressBar1 = new QProgressBar(TabSheet1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -408,7 +415,8 @@ void TfrmVexoTax::Image1Click() { btnFindComPortsClickClick(); }
 
 void TfrmVexoTax::Button47Click()
 {
-    ProgressBar1->setMaximum(8 * ComboBox1->count());
+    // Never an empty range: the bar would run as a busy indicator with no port to try.
+    ProgressBar1->setMaximum(std::max(1, 8 * ComboBox1->count()));
     StringGrid1->setRowCount(1);
     SetGridRow(StringGrid1, 0, {});
     SearchPorts();

@@ -4,6 +4,7 @@
 #include "dialog_seam.h"
 #include "digit_key_filter.h"
 #include "form_controls.h"
+#include "form_keys.h"
 #include "number_input.h"
 #include "printer_refusal.h"
 #include "program_version.h"
@@ -30,9 +31,11 @@
 TfrmVexoTest::TfrmVexoTest(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmVexoTest"));
+    UseWindowsFormKeys(this);
     setWindowTitle(QStringLiteral("Vexo Test"));
     setFont(QFont(QStringLiteral("Arial")));
-    resize(792, 566);
+    // A dialog border: the size is fixed, and pages that need more room scroll inside.
+    setFixedSize(792, 566);
     BuildTabs();
     BuildBottomPanel();
     StatusBar1 = new QStatusBar(this);
@@ -53,6 +56,7 @@ TfrmVexoTest::TfrmVexoTest(QWidget* owner) : QDialog(owner)
     BuildReceiptsTab();
     BuildLayoutOptions();
     BuildExtrasTab();
+    ScrollPages(PageControl1);
     FormCreate();
 }
 
@@ -122,10 +126,12 @@ void TfrmVexoTest::BuildLoadedControls()
         AddWide(GroupBox4, *taxRadios[i]);
     }
     rbTaxA->setChecked(true);
-    AddWide(GroupBox3, GroupBox4);
     LayoutGroup = MakeGroup(tshChecks, QStringLiteral("LayoutGroup"), QString());
     Memo1 = MakeMemo(LayoutGroup, QStringLiteral("Memo1"));
     Memo2 = MakeMemo(LayoutGroup, QStringLiteral("Memo2"));
+    // The six header lines and the two footer lines in view.
+    ShowLines(Memo1, 6);
+    ShowLines(Memo2, 2);
     AddWide(LayoutGroup, new QLabel(QStringLiteral("Заголовок чека"), LayoutGroup));
     AddWide(LayoutGroup, Memo1);
     AddWide(LayoutGroup, new QLabel(QStringLiteral("Окончание"), LayoutGroup));
@@ -148,8 +154,9 @@ void TfrmVexoTest::BuildLoadedControls()
         AddWide(LayoutGroup, *option.box);
     }
     CheckBox9->setVisible(false);
-    GridOf(tshChecks)->addWidget(GroupBox3, 0, 0);
-    GridOf(tshChecks)->addWidget(LayoutGroup, 0, 1);
+    // The receipt buttons go above the layout group (tfrm_vexo_test_receipts.cpp).
+    GridOf(tshChecks)->addWidget(GroupBox3, 0, 0, 2, 1);
+    GridOf(tshChecks)->addWidget(LayoutGroup, 1, 1);
 
     // Extras tab: taxpayer numbers, tax rates, clock, speed (hidden), logo.
     GroupBox2 = MakeGroup(tshAddSetup, QStringLiteral("GroupBox2"), QStringLiteral("УНП и РН"));

@@ -9,11 +9,13 @@
 #include "number_input.h"
 #include "qt_text.h"
 #include "tk530kz.h"
+#include "typing_limit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,8 +49,6 @@ int NonEmptyLines(const QPlainTextEdit* memo)
 
 void TfrmVexoTest::BuildReceiptsTab()
 {
-    eTillNmb = MakeCounter(GroupBox3, QStringLiteral("eTillNmb"), 1, 16, 1);
-    AddRow(GroupBox3, QStringLiteral("Номер кассового места"), eTillNmb);
     GroupBox5 = MakeGroup(GroupBox3, QStringLiteral("GroupBox5"), QStringLiteral("Тип оплаты"));
     const char* paymentCaptions[] = {"НАЛИЧНЫМИ", "КРЕДИТ", "ПЛАТ. КАРТОЙ", "ДОП. ОПЛАТА"};
     QRadioButton** paymentRadios[] = {&RadioButton8, &RadioButton9, &RadioButton10, &RadioButton11};
@@ -58,7 +58,11 @@ void TfrmVexoTest::BuildReceiptsTab()
         AddWide(GroupBox5, *paymentRadios[i]);
     }
     RadioButton8->setChecked(true);
-    AddWide(GroupBox3, GroupBox5);
+    // The tax groups and the payment types side by side, so the page stays short.
+    GridOf(GroupBox3)->addWidget(GroupBox4, 0, 0, Qt::AlignTop);
+    GridOf(GroupBox3)->addWidget(GroupBox5, 0, 1, Qt::AlignTop);
+    eTillNmb = MakeCounter(GroupBox3, QStringLiteral("eTillNmb"), 1, 16, 1);
+    AddRow(GroupBox3, QStringLiteral("Номер кассового места"), eTillNmb);
 
     const struct {
         QLineEdit** edit;
@@ -76,6 +80,13 @@ void TfrmVexoTest::BuildReceiptsTab()
     };
     for (const auto& edit : kEdits) {
         *edit.edit = MakeEdit(GroupBox3, QLatin1String(edit.name), QString::fromUtf8(edit.text), edit.maxLength);
+        if (edit.edit == &Edit10 || edit.edit == &Edit11) {
+            // A sale line is as wide as the group, its caption above it, to show a whole line.
+            ShowCharacters(*edit.edit, edit.maxLength);
+            AddWide(GroupBox3, new QLabel(QString::fromUtf8(edit.caption), GroupBox3));
+            AddWide(GroupBox3, *edit.edit);
+            continue;
+        }
         AddRow(GroupBox3, QString::fromUtf8(edit.caption), *edit.edit);
         if (edit.edit == &Edit8) {
             cbAbs = MakeCheckBox(GroupBox3, QStringLiteral("cbAbs"), QStringLiteral("Abs"));
@@ -118,9 +129,14 @@ void TfrmVexoTest::BuildReceiptsTab()
 
     auto* receiptColumn = new QWidget(tshChecks);
     auto* column = new QVBoxLayout(receiptColumn);
-    for (const auto& button : kReceiptButtons) {
+    column->setContentsMargins(0, 0, 0, 0);
+    // Each opening button beside its closing one.
+    auto* pairs = new QGridLayout;
+    column->addLayout(pairs);
+    for (int i = 0; i < 8; ++i) {
+        const auto& button = kReceiptButtons[i];
         *button.button = MakeButton(receiptColumn, QLatin1String(button.name), QString::fromUtf8(button.caption));
-        column->addWidget(*button.button);
+        pairs->addWidget(*button.button, i / 2, i % 2);
         connect(*button.button, &QPushButton::clicked, this, button.handler);
     }
     GroupBox12 = MakeGroup(receiptColumn, QStringLiteral("GroupBox12"), QStringLiteral("Штрих-код"));
@@ -136,8 +152,7 @@ void TfrmVexoTest::BuildReceiptsTab()
     AddWide(GroupBox12, Button33);
     connect(Button33, &QPushButton::clicked, this, &TfrmVexoTest::Button33Click);
     column->addWidget(GroupBox12);
-    column->addStretch();
-    GridOf(tshChecks)->addWidget(receiptColumn, 0, 2);
+    GridOf(tshChecks)->addWidget(receiptColumn, 0, 1);
 }
 
 std::string TfrmVexoTest::TaxGroupLetter() const
@@ -241,7 +256,7 @@ void TfrmVexoTest::Edit6Change()
     {
         const QSignalBlocker quiet(Edit6);
         const int caret = Edit6->cursorPosition();
-        Edit6->setText(FloatToStrF(price, decimals));
+        ShowFilledText(Edit6, FloatToStrF(price, decimals));
         Edit6->setCursorPosition(caret);
     }
     if (!ParseFloatText(Edit6->text(), price) || !ParseFloatText(Edit7->text(), quantity) ||
@@ -250,5 +265,5 @@ void TfrmVexoTest::Edit6Change()
     // In double precision, as the printer charges it.
     double amount = price * quantity;
     amount += cbAbs->isChecked() ? surcharge : amount * 0.01 * surcharge;
-    Edit9->setText(FloatToStrF(amount, decimals));
+    ShowFilledText(Edit9, FloatToStrF(amount, decimals));
 }

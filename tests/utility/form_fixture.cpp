@@ -3,6 +3,7 @@
 #include "digit_key_filter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,8 @@ QStringList FormFixture::MemoLines(QWidget* form, const char* memo)
 QImage FormFixture::SaveScreenshot(QWidget* widget, const QString& name)
 {
     QDir().mkpath(QStringLiteral(VEXO_SCREENSHOT_DIR));
+    // Layouts and scroll bars settle on posted events, as they would before a real repaint.
+    QCoreApplication::sendPostedEvents();
     const QImage picture = widget->grab().toImage();
     picture.save(QStringLiteral(VEXO_SCREENSHOT_DIR "/%1.png").arg(name));
     return picture;
