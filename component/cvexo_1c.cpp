@@ -198,10 +198,7 @@ HRESULT STDMETHODCALLTYPE Cvexo_1c::SetPropVal(LONG index, VARIANT* value)
 {
     if (value == nullptr) return E_POINTER;
     if (!IsPropertyIndex(index)) return S_FALSE;
-    return WithDevice([&] {
-        Property(index)->Set(*value);
-        return S_OK;
-    });
+    return WithDevice([&] { return Property(index)->Set(*value) ? S_OK : DISP_E_TYPEMISMATCH; });
 }
 
 HRESULT STDMETHODCALLTYPE Cvexo_1c::IsPropReadable(LONG index, BOOL* readable)

@@ -6,6 +6,7 @@
 #include "locale_text.h"
 #include "number_text.h"
 #include "profile_file.h"
+#include "result_codes.h"
 #include "tk530kz1c.h"
 
 namespace {
@@ -85,6 +86,13 @@ bool TK530KZ1C::SaveDeviceSettings()
 bool TK530KZ1C::AddDevice(std::string name, int comNumber, int baudRate, std::string computerName, int timeOut,
                           std::string frType)
 {
+    // The next load would drop it: refuse it now, where the caller can tell.
+    if (GetDeviceCount() >= kMaxDevices) {
+        transportError = ResultCode::kInvalidData;
+        return false;
+    }
+    // A data refusal left by an earlier call must not make this add look refused.
+    if (transportError == ResultCode::kInvalidData) transportError = ResultCode::kOk;
     int max = 0;
     for (uint32_t i = 0; i < DeviceList->count(); ++i) max = std::max(max, (*DeviceList->item(i))->Number);
     // A file may hold the largest number already; the next one must not overflow.
@@ -110,6 +118,8 @@ bool TK530KZ1C::DeleteDevice(uint32_t position)
         kept->add(copy.get());
         copy.release();
     }
+    // A number that is gone cannot stay active: the next added device would take it.
+    if (DeviceAt(position)->Number == ActiveLD) ActiveLD = -1;
     DeviceList = std::move(kept);
     SaveDeviceSettings();
     return true;

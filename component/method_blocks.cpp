@@ -1,12 +1,10 @@
 #include "method_blocks.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "ansi_text.h"
 #include "number_text.h"
 #include "result_codes.h"
-#include "text_fields.h"
 #include "tk530kz1c.h"
 #include "value_conversions.h"
 
@@ -19,16 +17,6 @@ bool IsAcceptedScalar(VARTYPE type)
     return type == VT_BOOL || type == VT_I2 || type == VT_I4 || type == VT_R4 || type == VT_R8 || type == VT_BSTR;
 }
 
-// A whole decimal number, nothing else: "12,50" read as 12 would lose the cents.
-bool IsNumberText(const std::string& text)
-{
-    const std::string trimmed = TrimBlanks(text);
-    if (trimmed.empty()) return false;
-    double value = 0;
-    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    return error == std::errc() && end == trimmed.data() + trimmed.size();
-}
-
 // Element i of a one-dimensional VARIANT array, or false.
 bool ElementAt(SAFEARRAY* array, LONG i, VARIANT& element)
 {
@@ -39,7 +27,8 @@ bool ElementAt(SAFEARRAY* array, LONG i, VARIANT& element)
     return SUCCEEDED(SafeArrayGetElement(array, &i, &element));
 }
 
-// The text and the sum of the payment, read as double so no cent is lost.
+// The text and the sum of the payment, read as double so no cent is lost. The
+// text takes any value (empty, null: the empty text); the sum must be a number.
 bool ReadClosingParameters(SAFEARRAY** params, std::string& text, double& sum)
 {
     if (params == nullptr || *params == nullptr) return false;
@@ -52,13 +41,8 @@ bool ReadClosingParameters(SAFEARRAY** params, std::string& text, double& sum)
         VariantClear(&first);
         return false;
     }
-    bool ok = IsAcceptedScalar(first.vt) && IsAcceptedScalar(second.vt);
-    if (ok) {
-        text = VariantToString(first);
-        ok = second.vt != VT_BSTR || IsNumberText(VariantToString(second));
-        sum = VariantToDouble(second);
-        ok = ok && std::isfinite(sum);
-    }
+    text = VariantToString(first);
+    const bool ok = IsAcceptedScalar(second.vt) && VariantToNumber(second, sum) && std::isfinite(sum);
     VariantClear(&first);
     VariantClear(&second);
     return ok;

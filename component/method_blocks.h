@@ -32,8 +32,10 @@ void RunSale(TK530KZ1C& device, Method method);
 void RunCash(TK530KZ1C& device, bool cashOut);
 
 // The payment with the text and sum of the two parameters, the change into
-// Change; then, when closing, the receipt's close. Parameters that are
-// missing or not a text and a number send nothing and leave result code 6.
+// Change; then, when closing, the receipt's close. A text of any type is
+// taken as VariantToString gives it (empty or null: the empty text). A missing
+// parameter or a sum that is not a finite number sends nothing and leaves
+// result code 6.
 void RunClosing(TK530KZ1C& device, SAFEARRAY** params, bool close);
 
 // The rates of groups 1..4 into Tax1..Tax4 (-1 for a group that is off), -1 into Tax5.

@@ -28,17 +28,17 @@ void PropertyEntry::Get(VARIANT& value) const
     }
 }
 
-void PropertyEntry::Set(const VARIANT& value) const
+bool PropertyEntry::Set(const VARIANT& value) const
 {
-    if (intMember) {
-        *intMember = VariantToInt(value);
-    } else if (textSetter) {
+    if (intMember) return VariantToNumber(value, *intMember);
+    if (textSetter) {
         (owner->*textSetter)(VariantToString(value));
     } else if (textMember) {
         *textMember = VariantToString(value);
     } else if (doubleMember) {
-        *doubleMember = VariantToDouble(value);
+        return VariantToNumber(value, *doubleMember);
     } else if (boolMember) {
         *boolMember = VariantToBool(value);
     }
+    return true;
 }

@@ -23,7 +23,9 @@ public:
     void Get(VARIANT& value) const;
     // The first binding of int member, text setter, text member, double
     // member, bool member takes the value; neither type nor access is consulted.
-    void Set(const VARIANT& value) const;
+    // False when a number member is handed a text that is not a number: the
+    // member keeps its value.
+    bool Set(const VARIANT& value) const;
 
     TK530KZ1C* owner;
     std::u16string englishName;

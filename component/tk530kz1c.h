@@ -36,17 +36,21 @@ public:
     double GetCashOut();
     int32_t GetSessionSec();
 
-    // Logical devices and the settings file (all always true).
+    // Logical devices and the settings file (load and save always true).
     bool LoadDeviceSettings();
     bool SaveDeviceSettings();
+    // Appends a record numbered one above the largest and saves. A list of
+    // kMaxDevices takes no more: false, result code 6, nothing saved.
     bool AddDevice(std::string name, int comNumber, int baudRate, std::string computerName, int timeOut,
                    std::string frType);
     // Removes the record at a position and saves; false when there is none.
+    // Removing the active device leaves none active (ActiveLD -1).
     bool DeleteDevice(uint32_t position);
     // The record at a position, or null.
     LogicalDevice* DeviceAt(uint32_t position) const;
 
-    // A damaged file must not make the load run for hours: no shop has more.
+    // The most records the list holds, on adding as on loading: no shop has
+    // more, and a damaged file must not make the load run for hours.
     static constexpr int32_t kMaxDevices = 256;
     static constexpr std::uint32_t kDeviceListStep = 10;
 

@@ -30,6 +30,13 @@ float NarrowToFloat(double value)
 // The six decimals of FormatDouble's default form.
 constexpr int kDefaultDecimals = -1;
 
+template <typename Number, typename Convert> bool ToNumber(const VARIANT& value, Number& number, Convert convert)
+{
+    if (value.vt == VT_BSTR && !IsNumberText(BstrToString(value.bstrVal))) return false;
+    number = convert(value);
+    return true;
+}
+
 }  // namespace
 
 int VariantToInt(const VARIANT& value)
@@ -111,6 +118,10 @@ double VariantToDouble(const VARIANT& value)
         return 0.0;
     }
 }
+
+bool VariantToNumber(const VARIANT& value, int& number) { return ToNumber(value, number, VariantToInt); }
+
+bool VariantToNumber(const VARIANT& value, double& number) { return ToNumber(value, number, VariantToDouble); }
 
 std::string VariantToString(const VARIANT& value)
 {

@@ -24,6 +24,13 @@ float VariantToFloat(const VARIANT& value);
 
 double VariantToDouble(const VARIANT& value);
 
+// The value of a number property or parameter. A text must be one number and
+// nothing else, blanks around it aside: "12,50" read as 12 would lose the
+// cents, and "abc" would become 0. Such a text gives false and leaves `number`
+// as it was; every other value converts as VariantToInt or VariantToDouble.
+bool VariantToNumber(const VARIANT& value, int& number);
+bool VariantToNumber(const VARIANT& value, double& number);
+
 // Integers in decimal, booleans as "1" or "0", reals with six decimals.
 std::string VariantToString(const VARIANT& value);
 

@@ -26,24 +26,30 @@ std::string PrintLines(std::u16string lines, char tag)
 
 }  // namespace
 
-std::string CashData(std::string_view text1, double amount)
+std::optional<std::string> CashData(std::string_view text1, double amount)
 {
-    if (amount == 0) return {};
-    return Concat({"1", FieldText(text1, FieldSyntax::CommaSeparated), ",", kFixedOperatorPassword, ",",
-                   FormatDouble(amount, kCashDecimals)});
+    if (amount == 0) return std::string();
+    const std::optional<std::string> amountText = AmountText(amount, kCashDecimals);
+    if (!amountText) return std::nullopt;
+    return Concat({"1", FieldText(text1, FieldSyntax::CommaSeparated), ",", kFixedOperatorPassword, ",", *amountText});
 }
 
-std::string CashDataTk650(std::string_view text1, std::string_view text2, double amount)
+std::optional<std::string> CashDataTk650(std::string_view text1, std::string_view text2, double amount)
 {
-    if (amount == 0) return {};
+    if (amount == 0) return std::string();
+    const std::optional<std::string> amountText = AmountText(amount, kCashDecimals);
+    if (!amountText) return std::nullopt;
     return FieldText(text1, FieldSyntax::CommaSeparated) + "," + FieldText(text2, FieldSyntax::CommaSeparated) + "," +
-           FormatDouble(amount, kCashDecimals);
+           *amountText;
 }
 
-std::string CashDataWithLines(double amount, const std::u16string& headerLines, const std::u16string& footerLines)
+std::optional<std::string> CashDataWithLines(double amount, const std::u16string& headerLines,
+                                             const std::u16string& footerLines)
 {
-    if (amount == 0) return {};
-    return FormatDouble(amount, kCashDecimals) + PrintLines(headerLines, 'h') + PrintLines(footerLines, 'f');
+    if (amount == 0) return std::string();
+    const std::optional<std::string> amountText = AmountText(amount, kCashDecimals);
+    if (!amountText) return std::nullopt;
+    return *amountText + PrintLines(headerLines, 'h') + PrintLines(footerLines, 'f');
 }
 
 CashFigures ReadCashReply(std::string reply, float multiplier)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "locale_text.h"
@@ -46,6 +47,17 @@ int SkipDigits(Cursor& cur)
     return count;
 }
 
+// Consumes the digits of a mantissa and of its fraction after '.'; returns how many.
+int SkipMantissa(Cursor& cur)
+{
+    int digits = SkipDigits(cur);
+    if (cur.pos != cur.end && *cur.pos == '.') {
+        ++cur.pos;
+        digits += SkipDigits(cur);
+    }
+    return digits;
+}
+
 // Consumes an exponent ("e-12") when digits follow its letter; returns its
 // value, held within a bound beyond any text's length and any double's range.
 long long TakeExponent(Cursor& cur)
@@ -78,12 +90,7 @@ template <typename Real> Real ParseReal(const std::string& text)
     Cursor cur = SkipSpace(text);
     const bool negative = TakeSign(cur);
     const char* first = cur.pos;
-    int digits = SkipDigits(cur);
-    if (cur.pos != cur.end && *cur.pos == '.') {
-        ++cur.pos;
-        digits += SkipDigits(cur);
-    }
-    if (digits == 0) return 0;
+    if (SkipMantissa(cur) == 0) return 0;
     const char* mantissaEnd = cur.pos;
     const long long exponent = TakeExponent(cur);
 
@@ -148,6 +155,12 @@ std::u16string NumberToWString(int value) { return StringToWString(IntToStr(valu
 
 std::string PadTwoDigits(const std::string& text) { return text.size() == 1 ? "0" + text : text; }
 
+std::optional<std::string> AmountText(double value, int decimals)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    return FormatDouble(value, decimals);
+}
+
 std::string FormatDouble(double value, int decimals)
 {
     if (std::isnan(value)) return "nan";
@@ -177,6 +190,16 @@ int ParseInt(const std::string& text)
     long long magnitude = 0;
     for (; cur.AtDigit(); ++cur.pos) magnitude = std::min(limit, magnitude * 10 + (*cur.pos - '0'));
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+bool IsNumberText(const std::string& text)
+{
+    Cursor cur = SkipSpace(text);
+    TakeSign(cur);
+    if (SkipMantissa(cur) == 0) return false;
+    TakeExponent(cur);
+    while (cur.pos != cur.end && IsSpace(*cur.pos)) ++cur.pos;
+    return cur.pos == cur.end;
 }
 
 int ParseIntW(const std::u16string& text) { return ParseInt(WStringToString(text, "rus")); }

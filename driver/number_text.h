@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Numbers to text and back, always in the classic locale: '.' as the decimal
@@ -21,6 +22,10 @@ inline constexpr int kMaxFormatDecimals = 1074;
 // Never an exponent; NaN and infinities give "nan", "inf" and "-inf".
 std::string FormatDouble(double value, int decimals);
 
+// An amount for a command's data, as FormatDouble writes it; nothing for NaN or
+// an infinity, which would reach the printer as the text "nan" or "inf".
+std::optional<std::string> AmountText(double value, int decimals);
+
 // Read a number from the start of the text after leading white space; the rest
 // is ignored ("12abc" -> 12, "12,50" -> 12). A text that does not begin with
 // a number gives 0; a number beyond the type's range gives the type's limit.
@@ -28,6 +33,10 @@ int ParseInt(const std::string& text);
 int ParseIntW(const std::u16string& text);
 float ParseFloat(const std::string& text);
 double ParseDouble(const std::string& text);
+
+// The whole text, white space around it aside, is one number as ParseDouble
+// reads it: "12.50", " 3 ", "-1e3"; not "12,50", "12abc", "abc", "inf" or "".
+bool IsNumberText(const std::string& text);
 
 // The empty text gives 0, anything else reads as ParseInt.
 int ParseDigitsToInt(const std::string& text);

@@ -23,25 +23,32 @@ std::string SaleTextLine(const std::u16string& line)
 
 std::string DepartmentField(int department) { return department > 0 ? IntToStr(department) + kTab : std::string(); }
 
-std::string DiscountSuffix(bool sumDiscount, double discount, int sumDecimals)
+std::optional<std::string> DiscountSuffix(bool sumDiscount, double discount, int sumDecimals)
 {
-    return sumDiscount ? Concat({";", FormatDouble(discount, sumDecimals)}) : Concat({",", FormatDouble(discount, 2)});
+    const std::optional<std::string> amount = AmountText(discount, sumDiscount ? sumDecimals : 2);
+    if (!amount) return std::nullopt;
+    return (sumDiscount ? ";" : ",") + *amount;
 }
 
 }  // namespace
 
-std::string SaleLineData(const std::u16string& line1, const std::u16string& line2, int department,
-                         std::string_view taxGroup, double price, double quantity, bool sumDiscount, double discount,
-                         std::string_view barCode, int decimals)
+std::optional<std::string> SaleLineData(const std::u16string& line1, const std::u16string& line2, int department,
+                                        std::string_view taxGroup, double price, double quantity, bool sumDiscount,
+                                        double discount, std::string_view barCode, int decimals)
 {
+    const std::optional<std::string> priceText = AmountText(price, decimals);
+    const std::optional<std::string> quantityText = AmountText(quantity, 3);
+    const std::optional<std::string> discountText =
+        discount != 0 ? DiscountSuffix(sumDiscount, discount, decimals) : std::string();
+    if (!priceText || !quantityText || !discountText) return std::nullopt;
     std::string data = SaleTextLine(line1);
     if (!line2.empty()) data += kLineFeed + SaleTextLine(line2);
     data += kTab;
     data += DepartmentField(department);
     data += FieldText(taxGroup);
-    data += FormatDouble(price, decimals);
-    data += '*' + FormatDouble(quantity, 3);
-    if (discount != 0) data += DiscountSuffix(sumDiscount, discount, decimals);
+    data += *priceText;
+    data += '*' + *quantityText;
+    data += *discountText;
     if (barCode == "^")
         data += '^';
     else if (!barCode.empty())
@@ -54,25 +61,32 @@ std::string SaleLineDispData(std::string_view text, int department, std::string_
     return FieldText(text) + kTab + DepartmentField(department) + FieldText(taxGroup) + FieldText(amount);
 }
 
-std::string SubtotalData(bool sumDiscount, double discount)
+std::optional<std::string> SubtotalData(bool sumDiscount, double discount)
 {
     if (discount == 0) return "0";
-    return "11" + DiscountSuffix(sumDiscount, discount, 2);
+    const std::optional<std::string> suffix = DiscountSuffix(sumDiscount, discount, 2);
+    if (!suffix) return std::nullopt;
+    return "11" + *suffix;
 }
 
-std::string SubtotalDataWithFlags(std::string_view flag1, std::string_view flag2, bool sumDiscount, double discount)
+std::optional<std::string> SubtotalDataWithFlags(std::string_view flag1, std::string_view flag2, bool sumDiscount,
+                                                 double discount)
 {
     std::string data = FieldText(flag1) + FieldText(flag2);
-    if (discount != 0) data += DiscountSuffix(sumDiscount, discount, 2);
-    return data;
+    if (discount == 0) return data;
+    const std::optional<std::string> suffix = DiscountSuffix(sumDiscount, discount, 2);
+    if (!suffix) return std::nullopt;
+    return data + *suffix;
 }
 
-std::string PaymentData(std::string_view line1, std::string_view line2, std::string_view paymentType, double amount,
-                        int decimals)
+std::optional<std::string> PaymentData(std::string_view line1, std::string_view line2, std::string_view paymentType,
+                                       double amount, int decimals)
 {
+    const std::optional<std::string> amountText = AmountText(amount, decimals);
+    if (!amountText) return std::nullopt;
     std::string data = FieldText(line1) + kLineFeed + FieldText(line2) + kTab + FieldText(paymentType);
     if (amount > 0) data += '+';
-    return data + FormatDouble(amount, decimals);
+    return data + *amountText;
 }
 
 PaymentReply ReadPaymentReply(const std::string& reply, float multiplier)

@@ -15,10 +15,10 @@ bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& li
     if (!IsTaxGroupLetter(taxGroup)) return RefuseData("RegisterSale(); //");
     // The utility's build has no bar-code field.
     const std::string_view sentBarCode = build == DriverBuild::Utility ? std::string_view() : barCode;
-    return RunCommand(
-        kRegisterSale,
-        SaleLineData(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount, sentBarCode, decimals),
-        SuccessRule::Standard, "RegisterSale(); //");
+    const std::optional<std::string> data =
+        SaleLineData(line1, line2, department, taxGroup, price, quantity, sumDiscount, discount, sentBarCode, decimals);
+    if (!data) return RefuseData("RegisterSale(); //");
+    return RunCommand(kRegisterSale, *data, SuccessRule::Standard, "RegisterSale(); //");
 }
 
 bool TK530KZ::RegisterSale(const std::u16string& line1, const std::u16string& line2, int department,
@@ -39,9 +39,11 @@ bool TK530KZ::RegisterSaleDisp(const std::string& text, int department, const st
 bool TK530KZ::Subtotal(const std::string& flag1, const std::string& flag2, bool sumDiscount, double discount,
                        double& subtotal)
 {
-    const std::string data = build == DriverBuild::Utility ? SubtotalDataWithFlags(flag1, flag2, sumDiscount, discount)
-                                                           : SubtotalData(sumDiscount, discount);
-    return RunCommand(kSubtotal, data, SuccessRule::Standard, "Subtotal(); //",
+    const std::optional<std::string> data = build == DriverBuild::Utility
+                                                ? SubtotalDataWithFlags(flag1, flag2, sumDiscount, discount)
+                                                : SubtotalData(sumDiscount, discount);
+    if (!data) return RefuseData("Subtotal(); //");
+    return RunCommand(kSubtotal, *data, SuccessRule::Standard, "Subtotal(); //",
                       [&](std::string& reply) { subtotal = ParseDouble(TakeToken(reply, ',')) / DecimalMultiplier(); });
 }
 
@@ -50,9 +52,10 @@ bool TK530KZ::Total(const std::string& line1, const std::string& line2, const st
 {
     // A longer text would carry an amount of its own ("P+900" would pay 900).
     if (!IsPaymentTypeLetter(paymentType)) return RefuseData("Total(); //");
+    const std::optional<std::string> data = PaymentData(line1, line2, paymentType, amount, decimals);
+    if (!data) return RefuseData("Total(); //");
     std::string reply;
-    bool ok =
-        Transact(kPayment, PaymentData(line1, line2, paymentType, amount, decimals), SuccessRule::Standard, reply);
+    bool ok = Transact(kPayment, *data, SuccessRule::Standard, reply);
     if (ok) {
         const PaymentReply payment = ReadPaymentReply(reply, DecimalMultiplier());
         if (payment.refused) ok = false;

@@ -96,13 +96,12 @@ bool ScalarView(const VARIANT& value, VARIANT& view)
 
 BSTR AsciiBstr(const std::string& text) { return AllocBstr(std::u16string(text.begin(), text.end())); }
 
-// The value of a scalar as T; texts are made new (the caller frees them).
+// The value of a scalar as T; texts are made new (the caller frees them). A
+// number is taken from a text only when the text is one number and nothing else.
 template <typename T> HRESULT Convert(const VARIANT& view, T& value)
 {
-    if constexpr (std::is_same_v<T, LONG>) {
-        value = VariantToInt(view);
-    } else if constexpr (std::is_same_v<T, DOUBLE>) {
-        value = VariantToDouble(view);
+    if constexpr (std::is_same_v<T, LONG> || std::is_same_v<T, DOUBLE>) {
+        if (!VariantToNumber(view, value)) return DISP_E_TYPEMISMATCH;
     } else if constexpr (std::is_same_v<T, BYTE>) {
         value = static_cast<BYTE>(VariantToInt(view));
     } else {

@@ -3,6 +3,7 @@
 
 #include "ivexo_1c_dispatch.h"
 #include "module/module_instance_win32.h"
+#include "number_put.h"
 
 namespace {
 
@@ -50,5 +51,15 @@ HRESULT Ivexo1cInvoke(Ivexo_1c* target, DISPID member, WORD flags, DISPPARAMS* p
     if (target == nullptr) return E_POINTER;
     ITypeInfo* info = InterfaceTypeInfo();
     if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
-    return DispInvoke(target, info, member, flags, params, result, exception, argumentError);
+    if (params == nullptr) return DispInvoke(target, info, member, flags, params, result, exception, argumentError);
+    // A number property's text is read by our own rule, not by the caller's regional settings.
+    VARIANT number;
+    const HRESULT checked = NumberPutValue(member, flags, *params, number);
+    if (FAILED(checked)) {
+        if (argumentError != nullptr) *argumentError = 0;
+        return checked;
+    }
+    DISPPARAMS given = *params;
+    if (number.vt != VT_EMPTY) given.rgvarg = &number;
+    return DispInvoke(target, info, member, flags, &given, result, exception, argumentError);
 }

@@ -62,6 +62,7 @@ TEST_F(DualInterface, TheSameReceiptByName)
     RunReceiptByName(*dispatch, kPort);
     EXPECT_EQ(SaleData(), kReceiptSales);
     ExpectReadOnlyPutRefused(*dispatch);
+    ExpectNumberTextPutsChecked(*dispatch);
     dispatch->Release();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(CashData, ComponentForm)
@@ -30,6 +32,15 @@ TEST(CashData, UtilityFormWithHeaderAndFooterLines)
     EXPECT_EQ(CashDataWithLines(10, u"H\n", u"A\tB"), "10.00\thH\tfA B");
     EXPECT_EQ(CashDataWithLines(10, std::u16string(50, u'Ж'), u""), "10.00\th" + std::string(48, '\xC6'));
     EXPECT_EQ(CashDataWithLines(0, u"H", u"F"), "");
+}
+
+TEST(CashData, NoDataForAnAmountThatIsNaNOrInfinite)
+{
+    for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(CashData("7", amount), std::nullopt) << amount;
+        EXPECT_EQ(CashDataTk650("1", "secret", amount), std::nullopt) << amount;
+        EXPECT_EQ(CashDataWithLines(amount, u"H", u"F"), std::nullopt) << amount;
+    }
 }
 
 TEST(ReadCashReply, FourFieldsScaled)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 
 #include "number_text.h"
@@ -89,6 +90,32 @@ TEST(FormatDouble, NonFiniteValuesGiveTheirNames)
     EXPECT_EQ(FormatDouble(-std::nan(""), 2), "nan");
     EXPECT_EQ(FormatDouble(HUGE_VAL, 2), "inf");
     EXPECT_EQ(FormatDouble(-HUGE_VAL, 0), "-inf");
+}
+
+// What goes into a command as an amount: the same text, but never "nan" or "inf".
+TEST(AmountText, FiniteValuesAsFormattedAndNoneForNaNOrInfinity)
+{
+    EXPECT_EQ(AmountText(12.5, 2), "12.50");
+    EXPECT_EQ(AmountText(-0.125, 2), "-0.13");
+    EXPECT_EQ(AmountText(3, 0), "3");
+    EXPECT_EQ(AmountText(std::nan(""), 2), std::nullopt);
+    EXPECT_EQ(AmountText(-std::nan(""), 2), std::nullopt);
+    EXPECT_EQ(AmountText(HUGE_VAL, 2), std::nullopt);
+    EXPECT_EQ(AmountText(-HUGE_VAL, 0), std::nullopt);
+}
+
+TEST(IsNumberText, OneNumberAndNothingElse)
+{
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {
+        {"12.50", true}, {" 3 ", true},  {"\t-4\t", true}, {"+7", true},     {"0012", true}, {"1.5e2", true},
+        {".5", true},    {"5.", true},   {"-1E-3", true},  {"12,50", false}, {"abc", false}, {"12abc", false},
+        {"", false},     {"  ", false},  {"-", false},     {".", false},     {"1 2", false}, {"1.2.3", false},
+        {"inf", false},  {"nan", false}, {"0x10", false},  {"1e", false},    {"e5", false},  {"--1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsNumberText(c.text), c.number) << '"' << c.text << '"';
 }
 
 struct IntCase {

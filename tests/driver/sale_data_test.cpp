@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -93,8 +95,9 @@ TEST(SubtotalData, BothForms)
         {true, "\t", "\x01", false, 0, "  "},
     };
     for (const auto& c : cases) {
-        const std::string data = c.utilityForm ? SubtotalDataWithFlags(c.flag1, c.flag2, c.sumDiscount, c.discount)
-                                               : SubtotalData(c.sumDiscount, c.discount);
+        const std::optional<std::string> data = c.utilityForm
+                                                    ? SubtotalDataWithFlags(c.flag1, c.flag2, c.sumDiscount, c.discount)
+                                                    : SubtotalData(c.sumDiscount, c.discount);
         EXPECT_EQ(data, c.expected);
     }
 }
@@ -115,6 +118,30 @@ TEST(PaymentData, SignAndDecimalsOfTheAmount)
         {"a\nb", "c\td", "P\x02", 1, 2, "a b\nc d\tP +1.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(PaymentData(c.line1, c.line2, c.type, c.amount, c.decimals), c.expected);
+}
+
+// No printer takes "nan" or "inf" as an amount: any such amount leaves the command without data.
+TEST(SaleData, NoDataForAnAmountThatIsNaNOrInfinite)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        const char* what;
+        std::optional<std::string> data;
+    } cases[] = {
+        {"sale price NaN", SaleLineData(u"a", u"", 0, kGroupA, nan, 1, false, 0, "", 2)},
+        {"sale price -inf", SaleLineData(u"a", u"", 0, kGroupA, -inf, 1, false, 0, "", 2)},
+        {"sale quantity inf", SaleLineData(u"a", u"", 0, kGroupA, 1, inf, false, 0, "", 2)},
+        {"sale sum discount NaN", SaleLineData(u"a", u"", 0, kGroupA, 1, 1, true, nan, "", 2)},
+        {"sale percent discount inf", SaleLineData(u"a", u"", 0, kGroupA, 1, 1, false, inf, "", 2)},
+        {"subtotal discount NaN", SubtotalData(true, nan)},
+        {"subtotal percent -inf", SubtotalData(false, -inf)},
+        {"utility subtotal discount inf", SubtotalDataWithFlags("1", "0", true, inf)},
+        {"payment NaN", PaymentData("", "", "P", nan, 2)},
+        {"payment inf", PaymentData("", "", "P", inf, 2)},
+        {"payment -inf", PaymentData("", "", "P", -inf, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.data, std::nullopt) << c.what;
 }
 
 TEST(ReadPaymentReply, LetterAndAmount)

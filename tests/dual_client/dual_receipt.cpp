@@ -165,3 +165,27 @@ void ExpectReadOnlyPutRefused(IDispatch& dispatch)
             << std::string(name, name + 6);
     }
 }
+
+void ExpectNumberTextPutsChecked(IDispatch& dispatch)
+{
+    ByName client(dispatch);
+    client.Put(u"Price", DoubleVariant(7.25));
+    client.Put(u"Department", LongVariant(4));
+    for (const char16_t* text : {u"12,50", u"abc", u"", u"12abc"}) {
+        for (const char16_t* name : {u"Price", u"Department"}) {
+            VARIANT value = String(text);
+            EXPECT_EQ(client.Invoke(name, DISPATCH_PROPERTYPUT, {value}, nullptr), DISP_E_TYPEMISMATCH);
+            VariantClear(&value);
+        }
+    }
+    VARIANT price = client.Get(u"Price");
+    EXPECT_EQ(price.dblVal, 7.25);
+    VARIANT department = client.Get(u"Department");
+    EXPECT_EQ(department.lVal, 4);
+    client.Put(u"Price", String(u" 12.50 "));
+    price = client.Get(u"Price");
+    EXPECT_EQ(price.dblVal, 12.5);
+    client.Put(u"Department", String(u"3"));
+    department = client.Get(u"Department");
+    EXPECT_EQ(department.lVal, 3);
+}

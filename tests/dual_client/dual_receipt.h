@@ -14,3 +14,8 @@ void RunReceiptByName(IDispatch& dispatch, int com);
 // A put of a read-only property through IDispatch fails as the standard
 // dispatch fails it: DISP_E_MEMBERNOTFOUND.
 void ExpectReadOnlyPutRefused(IDispatch& dispatch);
+
+// A text put by name into a number property must be one number, whatever the
+// machine's regional settings: "12,50" and "abc" are refused with
+// DISP_E_TYPEMISMATCH and the property keeps its value; " 12.50 " is 12.5.
+void ExpectNumberTextPutsChecked(IDispatch& dispatch);

@@ -1,10 +1,20 @@
 // Receipts, returns and the closing parameters, driven by names as a 1C module does.
 #include "component_fixture.h"
 
+#include <limits>
+
 namespace {
 
 constexpr uint8_t kSaleCommand = 0x31;
 constexpr uint8_t kTotalCommand = 0x35;
+constexpr uint8_t kCloseCommand = 0x38;
+
+HostValue Null()
+{
+    HostValue value;
+    value.type = VT_NULL;
+    return value;
+}
 
 using Receipts = ComponentFixture;
 
@@ -93,6 +103,10 @@ TEST_F(Receipts, ClosingWithoutTwoUsableParametersSendsNothing)
         {HostValue::Text(u""), HostValue::Text(u"five hundred")},
         {HostValue::Text(u""), HostValue::Text(u"12,50")},
         {HostValue::Text(u""), HostValue{}},
+        {HostValue{}, Null()},
+        {HostValue::Text(u""), HostValue::Text(u" inf")},
+        {HostValue::Text(u""), HostValue::Real(std::numeric_limits<double>::quiet_NaN())},
+        {Null(), HostValue::Real(-std::numeric_limits<double>::infinity())},
     };
     for (const auto& params : cases) {
         const std::size_t before = emulator.Requests().size();
@@ -102,6 +116,34 @@ TEST_F(Receipts, ClosingWithoutTwoUsableParametersSendsNothing)
         }
         EXPECT_EQ(emulator.Requests().size(), before) << params.size();
     }
+}
+
+// The text goes through the text conversion whatever its type: empty and null are the empty
+// text, and the payment is made with an empty first line.
+TEST_F(Receipts, AnEmptyOrNullTextPaysWithAnEmptyLine)
+{
+    OpenReceipt();
+    Sell(u"Sale", u"Box", 300, 1);
+    struct Case {
+        const char16_t* method;
+        HostValue text;
+        double sum;
+        std::string data;
+    };
+    const Case cases[] = {
+        {u"Total", HostValue{}, 100, "\n\tP+100.00"},
+        {u"Итог", Null(), 120, "\n\tP+120.00"},
+        {u"ЗакрытьЧек", Null(), 80, "\n\tP+80.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(host->Call(c.method, {c.text, HostValue::Real(c.sum)}), 0) << c.data;
+        EXPECT_EQ(LastDataOf(kTotalCommand), c.data);
+    }
+    // The last one paid the rest and closed the receipt.
+    EXPECT_EQ(RequestCommands().back(), kCloseCommand);
+    EXPECT_DOUBLE_EQ(host->Get(u"Change").real, 0);
+    EXPECT_EQ(host->Call(u"GetFiscalTransactionsStatus"), 0);
+    EXPECT_EQ(host->Get(u"OpenCheck").integer, 0);
 }
 
 TEST_F(Receipts, AFailingMethodReportsItsCodeAndText)

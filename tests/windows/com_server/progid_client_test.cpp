@@ -47,6 +47,7 @@ TEST_F(ProgIdClient, ReceiptThroughIDispatchByName)
     EXPECT_EQ(count, 1u);
     RunReceiptByName(*dispatch, TestPort());
     ExpectReadOnlyPutRefused(*dispatch);
+    ExpectNumberTextPutsChecked(*dispatch);
     dispatch->Release();
 }
 
