@@ -27,7 +27,7 @@ else()
 endif()
 
 target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_functions.cpp ${IVEXO_DIR}/vexo_1c_dual.cpp
-  ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp)
+  ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp ${IVEXO_DIR}/dispatch_arguments.cpp)
 if(WIN32)
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_win32.cpp)
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dual_receipt.h"
+#include "malformed_dispatch.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ TEST_F(ProgIdClient, ReceiptThroughIDispatchByName)
     EXPECT_EQ(count, 1u);
     RunReceiptByName(*dispatch, TestPort());
     ExpectReadOnlyPutRefused(*dispatch);
+    dispatch->Release();
+}
+
+TEST_F(ProgIdClient, MalformedCallsByNameAreRefused)
+{
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(dual->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
+    ASSERT_EQ(dual->Init(), S_OK);
+    ExpectMalformedDispatchRefused(*dispatch);
     dispatch->Release();
 }
 
