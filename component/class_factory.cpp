@@ -28,10 +28,7 @@ HRESULT STDMETHODCALLTYPE ClassFactory::CreateInstance(IUnknown* outer, REFIID i
 
 HRESULT STDMETHODCALLTYPE ClassFactory::LockServer(BOOL lock)
 {
-    if (lock)
-        ModuleLockAdd();
-    else
-        ModuleLockRelease();
+    ModuleServerLock(lock != FALSE);
     return S_OK;
 }
 

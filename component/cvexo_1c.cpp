@@ -278,8 +278,13 @@ HRESULT STDMETHODCALLTYPE Cvexo_1c::CallAsFunc(LONG index, VARIANT* result, SAFE
     const HRESULT outcome = static_cast<ILanguageExtender*>(this)->CallAsProc(index, parameters);
     VariantInit(result);
     result->vt = VT_I4;
-    result->lVal = device_ ? device_->GetErrorCode() : 0;
-    return outcome;
+    result->lVal = 0;
+    // The code is not a plain read: after a refused receipt it asks the printer again.
+    const HRESULT derived = ComGuard([&] {
+        if (device_) result->lVal = device_->GetErrorCode();
+        return S_OK;
+    });
+    return FAILED(derived) ? derived : outcome;
 }
 
 HRESULT STDMETHODCALLTYPE Cvexo_1c::GetPages(CAUUID* pages)

@@ -33,7 +33,8 @@ else()
 endif()
 
 target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_functions.cpp ${IVEXO_DIR}/vexo_1c_dual.cpp
-  ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp ${IVEXO_DIR}/number_put.cpp)
+  ${IVEXO_DIR}/vexo_1c_dual_properties.cpp ${IVEXO_DIR}/find_next_device.cpp ${IVEXO_DIR}/number_put.cpp
+  ${IVEXO_DIR}/dispatch_arguments.cpp)
 if(WIN32)
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_win32.cpp)
 
@@ -49,11 +50,22 @@ if(WIN32)
   else()
     set(widl_arch --win32)
   endif()
+  # widl gives a coclass its own copy of every interface it lists, even of
+  # IUnknown, which the library imports; a small program of the build machine
+  # turns such copies back into references to stdole2.tlb.
+  find_program(OLVIN_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+  set(OLVIN_TLB_FIX ${IVEXO_OUT}/typelib_use_stdole)
+  add_custom_command(OUTPUT ${OLVIN_TLB_FIX}
+    COMMAND ${OLVIN_HOST_CXX} -std=c++17 -O1 -Wall -Wextra -o ${OLVIN_TLB_FIX}
+      ${PROJECT_SOURCE_DIR}/cmake/typelib_use_stdole.cpp
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/typelib_use_stdole.cpp
+    COMMENT "Building the type library's import fix for the build machine")
   add_custom_command(OUTPUT ${IVEXO_OUT}/OlvinLib.tlb
     COMMAND ${OLVIN_ICONV} -f UTF-8 -t CP1251 -o ${IVEXO_OUT}/OlvinLib-1251.idl ${IVEXO_OUT}/OlvinLib.idl
     COMMAND ${OLVIN_WIDL} ${widl_arch} -t -I ${IVEXO_DIR} -L ${OLVIN_STDOLE2_DIR}
       -o ${IVEXO_OUT}/OlvinLib.tlb ${IVEXO_OUT}/OlvinLib-1251.idl
-    DEPENDS ${IVEXO_OUT}/OlvinLib.idl ${IVEXO_DIR}/ole_base.idl
+    COMMAND ${OLVIN_TLB_FIX} ${IVEXO_OUT}/OlvinLib.tlb
+    DEPENDS ${IVEXO_OUT}/OlvinLib.idl ${IVEXO_DIR}/ole_base.idl ${OLVIN_TLB_FIX}
     COMMENT "Compiling the type library OlvinLib")
 else()
   target_sources(olvin_core PRIVATE ${IVEXO_DIR}/ivexo_1c_dispatch_posix.cpp)

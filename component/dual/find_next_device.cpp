@@ -12,6 +12,9 @@ constexpr int kLastSpeed = 7;
 bool FindNextDevice(TK530KZ1C& device, int& com, int& speed)
 {
     if (speed < 0) speed = 0;
+    // From the last port on there is nothing after it; checked before the +1,
+    // which would overflow at the top of the range and run from the bottom.
+    if (com >= kLastPort) return false;
     // Below -1 nothing differs from -1 but the time spent on ports that cannot exist.
     const int first = std::max(com, -1) + 1;
     for (int port = first; port <= kLastPort; ++port) {

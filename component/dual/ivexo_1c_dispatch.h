@@ -12,8 +12,10 @@ UINT Ivexo1cTypeInfoCount();
 HRESULT Ivexo1cTypeInfo(UINT index, ITypeInfo** info);
 
 // names[0] is a member name (compared without regard to ASCII case); further
-// names would be parameter names, which are not supported.
+// names would be parameter names, which are not supported. Null arrays are
+// refused first (CheckIdsOfNamesArguments).
 HRESULT Ivexo1cIdsOfNames(LPOLESTR* names, UINT count, DISPID* ids);
 
-HRESULT Ivexo1cInvoke(Ivexo_1c* target, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
+// Malformed calls are refused first (CheckInvokeArguments).
+HRESULT Ivexo1cInvoke(Ivexo_1c* target, REFIID iid, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
                       EXCEPINFO* exception, UINT* argumentError);

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "dispatch_arguments.h"
 #include "ivexo_1c_dispatch.h"
 #include "ivexo_1c_functions.h"
 #include "value_conversions.h"
@@ -279,7 +280,7 @@ HRESULT CheckNamedArguments(const Ivexo1cFunction& function, const DISPPARAMS& p
 {
     if (params.cNamedArgs == 0) return S_OK;
     const bool putValue = function.kind == Ivexo1cKind::Put && params.cNamedArgs == 1 &&
-                          params.rgdispidNamedArgs != nullptr && params.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
+                          params.rgdispidNamedArgs[0] == DISPID_PROPERTYPUT;
     return putValue ? S_OK : DISP_E_NONAMEDARGS;
 }
 
@@ -298,7 +299,8 @@ HRESULT Ivexo1cTypeInfo(UINT, ITypeInfo** info)
 
 HRESULT Ivexo1cIdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 {
-    if (names == nullptr || ids == nullptr) return E_POINTER;
+    const HRESULT checked = CheckIdsOfNamesArguments(names, ids);
+    if (FAILED(checked)) return checked;
     if (count == 0) return S_OK;
     for (UINT i = 0; i < count; ++i) ids[i] = DISPID_UNKNOWN;
     if (names[0] == nullptr) return DISP_E_UNKNOWNNAME;
@@ -311,13 +313,13 @@ HRESULT Ivexo1cIdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
     return DISP_E_UNKNOWNNAME;
 }
 
-HRESULT Ivexo1cInvoke(Ivexo_1c* target, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
+HRESULT Ivexo1cInvoke(Ivexo_1c* target, REFIID iid, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
                       EXCEPINFO* exception, UINT* argumentError)
 {
     if (target == nullptr) return E_POINTER;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    DISPPARAMS& given = params != nullptr ? *params : none;
-    if (given.cArgs > 0 && given.rgvarg == nullptr) return E_INVALIDARG;
+    const HRESULT checked = CheckInvokeArguments(iid, params);
+    if (FAILED(checked)) return checked;
+    DISPPARAMS& given = *params;
     const auto functions = Ivexo1cFunctions();
     for (std::size_t i = 0; i < functions.size(); ++i) {
         const Ivexo1cFunction& function = functions[i];

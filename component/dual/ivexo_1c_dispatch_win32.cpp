@@ -1,6 +1,7 @@
 // IDispatch of Ivexo_1c on Windows: the standard dispatch over the type
 // library that this module carries as resource TYPELIB 1.
 
+#include "dispatch_arguments.h"
 #include "ivexo_1c_dispatch.h"
 #include "module/module_instance_win32.h"
 #include "number_put.h"
@@ -40,15 +41,19 @@ HRESULT Ivexo1cTypeInfo(UINT index, ITypeInfo** info)
 
 HRESULT Ivexo1cIdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 {
+    const HRESULT checked = CheckIdsOfNamesArguments(names, ids);
+    if (FAILED(checked)) return checked;
     ITypeInfo* info = InterfaceTypeInfo();
     if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
     return DispGetIDsOfNames(info, names, count, ids);
 }
 
-HRESULT Ivexo1cInvoke(Ivexo_1c* target, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
+HRESULT Ivexo1cInvoke(Ivexo_1c* target, REFIID iid, DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result,
                       EXCEPINFO* exception, UINT* argumentError)
 {
     if (target == nullptr) return E_POINTER;
+    const HRESULT checked = CheckInvokeArguments(iid, params);
+    if (FAILED(checked)) return checked;
     ITypeInfo* info = InterfaceTypeInfo();
     if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
     if (params == nullptr) return DispInvoke(target, info, member, flags, params, result, exception, argumentError);

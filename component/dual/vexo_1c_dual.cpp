@@ -33,10 +33,10 @@ HRESULT STDMETHODCALLTYPE Vexo1cDual::GetIDsOfNames(REFIID, LPOLESTR* names, UIN
     return ComGuard([&] { return Ivexo1cIdsOfNames(names, count, ids); });
 }
 
-HRESULT STDMETHODCALLTYPE Vexo1cDual::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params,
+HRESULT STDMETHODCALLTYPE Vexo1cDual::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
                                              VARIANT* result, EXCEPINFO* exception, UINT* argumentError)
 {
-    return ComGuard([&] { return Ivexo1cInvoke(this, member, flags, params, result, exception, argumentError); });
+    return ComGuard([&] { return Ivexo1cInvoke(this, iid, member, flags, params, result, exception, argumentError); });
 }
 
 HRESULT Vexo1cDual::WithDevice(const std::function<HRESULT(TK530KZ1C&)>& body)

@@ -1,12 +1,14 @@
 // The settings page's Win32 window: dialog 103 as a thin view over the page's
-// logic, and the two modal dialogs it opens, 108 (the name) and 111 (about).
+// logic; the two modal dialogs it opens are CSelDialog and CInfoDialog.
 
 #include <string>
 
 #include "cppagevexo.h"
+#include "infodialog.h"
 #include "module_instance_win32.h"
 #include "olvin_resources.h"
-#include "sel_dialog_name.h"
+#include "seldialog.h"
+#include "window_centre_win32.h"
 
 namespace {
 
@@ -27,64 +29,7 @@ int ControlOf(PPageView::List list)
 
 const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
-std::u16string WindowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    return std::u16string(text.begin(), text.end());
-}
-
-void CentreIn(HWND window, HWND over)
-{
-    RECT own{}, outer{};
-    GetWindowRect(window, &own);
-    if (over == nullptr || !GetWindowRect(over, &outer)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &outer, 0);
-    POINT corner{outer.left + ((outer.right - outer.left) - (own.right - own.left)) / 2,
-                 outer.top + ((outer.bottom - outer.top) - (own.bottom - own.top)) / 2};
-    if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) ScreenToClient(GetParent(window), &corner);
-    SetWindowPos(window, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-INT_PTR CALLBACK SelDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* name = reinterpret_cast<SelDialogName*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
-    switch (message) {
-    case WM_INITDIALOG:
-        SetWindowLongPtrW(dialog, GWLP_USERDATA, lParam);
-        CentreIn(dialog, GetWindow(dialog, GW_OWNER));
-        reinterpret_cast<SelDialogName*>(lParam)->Cancel();
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            name->Confirm(WindowText(GetDlgItem(dialog, IDC_NAME)));
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            name->Cancel();
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        }
-        break;
-    default:
-        break;
-    }
-    return FALSE;
-}
-
 INT_PTR CALLBACK ProbeDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-INT_PTR CALLBACK InfoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        EndDialog(dialog, LOWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
-}
 
 class Win32PageView final : public PPageView {
 public:
@@ -118,16 +63,12 @@ public:
     }
     std::optional<std::u16string> AskDeviceName() override
     {
-        SelDialogName name;
-        DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(IDD_SELDIALOG), GetActiveWindow(), &SelDialogProc,
-                        reinterpret_cast<LPARAM>(&name));
-        if (!name.Confirmed()) return std::nullopt;
-        return name.Name();
+        CSelDialog dialog;
+        dialog.DoModal(GetActiveWindow());
+        if (!dialog.Confirmed()) return std::nullopt;
+        return dialog.Name();
     }
-    void ShowAbout() override
-    {
-        DialogBoxParamW(ModuleInstance(), MAKEINTRESOURCEW(IDD_INFODIALOG), GetActiveWindow(), &InfoDialogProc, 0);
-    }
+    void ShowAbout() override { CInfoDialog().DoModal(GetActiveWindow()); }
 
 private:
     LRESULT Send(List list, UINT message, WPARAM wParam, LPARAM lParam) const

@@ -6,6 +6,7 @@
 #include "component_fixture.h"
 #include "addin/addin_interfaces.h"
 #include "dual_receipt.h"
+#include "malformed_dispatch.h"
 
 namespace {
 
@@ -63,6 +64,14 @@ TEST_F(DualInterface, TheSameReceiptByName)
     EXPECT_EQ(SaleData(), kReceiptSales);
     ExpectReadOnlyPutRefused(*dispatch);
     ExpectNumberTextPutsChecked(*dispatch);
+    dispatch->Release();
+}
+
+TEST_F(DualInterface, MalformedCallsByNameAreRefused)
+{
+    auto* dispatch = static_cast<IDispatch*>(host->Query(IID_IDispatch));
+    ASSERT_NE(dispatch, nullptr);
+    ExpectMalformedDispatchRefused(*dispatch);
     dispatch->Release();
 }
 
@@ -175,6 +184,30 @@ TEST_F(DualInterface, FindNextDeviceFromMinusOneStartsAtPortZero)
     EXPECT_EQ(dual->FindNextDevice(&com, &speed), S_OK);
     EXPECT_EQ(com, 0);
     EXPECT_EQ(speed, 0);
+}
+
+TEST_F(DualInterface, FindNextDeviceTriesPort16LastAndNothingFromThereOn)
+{
+    // The printer answers on port 16 as well: only a start below 16 reaches it.
+    const auto ports = folder / "ports";
+    std::filesystem::create_symlink(std::filesystem::read_symlink(ports / ("COM" + std::to_string(kPort))),
+                                    ports / "COM16");
+    LONG com = 15, speed = 6;
+    EXPECT_EQ(dual->FindNextDevice(&com, &speed), S_OK);
+    EXPECT_EQ(com, 16);
+    EXPECT_EQ(speed, 6);
+    const std::size_t asked = RequestCommands().size();
+
+    // The largest start must not wrap round to the bottom of the range.
+    for (const LONG start : {LONG{16}, LONG{17}, LONG{2147483646}, LONG{2147483647}}) {
+        SCOPED_TRACE(start);
+        com = start;
+        speed = 2;
+        EXPECT_EQ(dual->FindNextDevice(&com, &speed), S_FALSE);
+        EXPECT_EQ(com, start);
+        EXPECT_EQ(speed, 2);
+    }
+    EXPECT_EQ(RequestCommands().size(), asked);
 }
 
 TEST_F(DualInterface, OwnBodiesCallTheDeviceDirectly)

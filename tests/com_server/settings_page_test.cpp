@@ -8,7 +8,7 @@
 #include "ivexo_1c_not_implemented.h"
 #include "memory_page_view.h"
 #include "ppage_logic.h"
-#include "sel_dialog_name.h"
+#include "seldialog.h"
 
 namespace {
 
@@ -345,13 +345,26 @@ TEST(SettingsPageNameDialog, KeepsAtMost127Characters)
     const std::vector<std::pair<std::size_t, std::size_t>> lengths = {
         {0, 0}, {126, 126}, {127, 127}, {128, 127}, {500, 127}};
     for (const auto& [given, kept] : lengths) {
-        SelDialogName name;
-        name.Confirm(std::u16string(given, u'Ж'));
-        EXPECT_TRUE(name.Confirmed());
-        EXPECT_EQ(name.Name(), std::u16string(kept, u'Ж')) << given;
-        name.Cancel();
-        EXPECT_FALSE(name.Confirmed());
+        CSelDialog dialog;
+        dialog.OnInitDialog();
+        EXPECT_FALSE(dialog.Confirmed());
+        dialog.OnOK(std::u16string(given, u'Ж'));
+        EXPECT_TRUE(dialog.Confirmed());
+        EXPECT_EQ(dialog.Name(), std::u16string(kept, u'Ж')) << given;
+        dialog.OnCancel();
+        EXPECT_FALSE(dialog.Confirmed());
     }
+}
+
+TEST(SettingsPageNameDialog, OpenedAgainItIsUnconfirmedUntilOk)
+{
+    CSelDialog dialog;
+    dialog.OnOK(u"Касса 1");
+    dialog.OnInitDialog();
+    EXPECT_FALSE(dialog.Confirmed());
+    dialog.OnOK(u"Касса 2");
+    EXPECT_TRUE(dialog.Confirmed());
+    EXPECT_EQ(dialog.Name(), u"Касса 2");
 }
 
 }  // namespace

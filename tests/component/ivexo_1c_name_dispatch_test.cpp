@@ -29,10 +29,10 @@ public:
     {
         return Ivexo1cIdsOfNames(names, count, ids);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                      EXCEPINFO* exception, UINT* argumentError) override
     {
-        return Ivexo1cInvoke(this, member, flags, params, result, exception, argumentError);
+        return Ivexo1cInvoke(this, iid, member, flags, params, result, exception, argumentError);
     }
 
     HRESULT STDMETHODCALLTYPE get_Price(DOUBLE* value) override
@@ -254,9 +254,10 @@ TEST_F(NameDispatch, BadCallsGiveTheStandardErrors)
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     EXPECT_EQ(object.Invoke(999, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
-    EXPECT_EQ(Ivexo1cInvoke(nullptr, 28, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), E_POINTER);
+    EXPECT_EQ(Ivexo1cInvoke(nullptr, IID_NULL, 28, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), E_POINTER);
     DISPID named = 0;
-    DISPPARAMS withNamed{nullptr, &named, 0, 1};
+    VARIANT argument = LongVariant(1);
+    DISPPARAMS withNamed{&argument, &named, 1, 1};
     EXPECT_EQ(object.Invoke(28, IID_NULL, 0, DISPATCH_METHOD, &withNamed, nullptr, nullptr, nullptr),
               DISP_E_NONAMEDARGS);
     UINT count = 5;

@@ -165,6 +165,24 @@ TEST_F(Lifecycle, TheLibraryStaysWhileAnObjectLivesOrALockIsHeld)
     EXPECT_EQ(host.CanUnloadNow(), S_OK);
 }
 
+TEST_F(Lifecycle, AnUnmatchedUnlockTakesNothingAway)
+{
+    // While the object lives, a release of a lock never taken leaves the object's hold.
+    EXPECT_EQ(host.LockServer(FALSE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_FALSE);
+    host.Release();
+    EXPECT_EQ(host.CanUnloadNow(), S_OK);
+
+    // Unlocked twice more than locked: the count stays at zero, and the next lock holds again.
+    EXPECT_EQ(host.LockServer(FALSE), S_OK);
+    EXPECT_EQ(host.LockServer(FALSE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_OK);
+    EXPECT_EQ(host.LockServer(TRUE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_FALSE);
+    EXPECT_EQ(host.LockServer(FALSE), S_OK);
+    EXPECT_EQ(host.CanUnloadNow(), S_OK);
+}
+
 TEST_F(Lifecycle, TheClassObjectIsAClassFactoryOnly)
 {
     void* object = reinterpret_cast<void*>(1);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dual_receipt.h"
+#include "malformed_dispatch.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ TEST_F(ProgIdClient, ReceiptThroughIDispatchByName)
     RunReceiptByName(*dispatch, TestPort());
     ExpectReadOnlyPutRefused(*dispatch);
     ExpectNumberTextPutsChecked(*dispatch);
+    dispatch->Release();
+}
+
+TEST_F(ProgIdClient, MalformedCallsByNameAreRefused)
+{
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(dual->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
+    ASSERT_EQ(dual->Init(), S_OK);
+    ExpectMalformedDispatchRefused(*dispatch);
     dispatch->Release();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ivexo_1c_functions.h"
 #include "ivexo_1c_slots.h"
 #include "ole/oleauto.h"
@@ -83,6 +85,80 @@ TEST_F(TypeLibrary, Coclasses)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Doc(page, MEMBERID_NIL), L"PPageVexo Class");
     page->Release();
+}
+
+// The standard library of OLE Automation, stdole2.tlb.
+constexpr GUID kStdOleLibrary = {0x00020430, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+// The GUID of the type that `info` names at `implemented` (-1: a dual interface's base), and
+// the GUID of the library that holds that type.
+std::pair<GUID, GUID> ReferencedType(ITypeInfo* info, UINT implemented)
+{
+    std::pair<GUID, GUID> found{GUID_NULL, GUID_NULL};
+    HREFTYPE reference = 0;
+    EXPECT_EQ(info->GetRefTypeOfImplType(implemented, &reference), S_OK);
+    ITypeInfo* referenced = nullptr;
+    if (info->GetRefTypeInfo(reference, &referenced) != S_OK) return found;
+    TYPEATTR* attributes = nullptr;
+    if (referenced->GetTypeAttr(&attributes) == S_OK) {
+        found.first = attributes->guid;
+        EXPECT_EQ(attributes->typekind, TKIND_INTERFACE);
+        referenced->ReleaseTypeAttr(attributes);
+    }
+    ITypeLib* container = nullptr;
+    UINT index = 0;
+    if (referenced->GetContainingTypeLib(&container, &index) == S_OK) {
+        TLIBATTR* library = nullptr;
+        if (container->GetLibAttr(&library) == S_OK) {
+            found.second = library->guid;
+            container->ReleaseTLibAttr(library);
+        }
+        container->Release();
+    }
+    referenced->Release();
+    return found;
+}
+
+TEST_F(TypeLibrary, HoldsTheInterfaceAndTheTwoCoclassesAndImportsTheStandardOnes)
+{
+    EXPECT_EQ(library->GetTypeInfoCount(), 3u);
+    const GUID own[] = {IID_Ivexo_1c, CLSID_vexo_1c, CLSID_PPageVexo};
+    for (UINT i = 0; i < 3; ++i) {
+        TYPEATTR* attributes = nullptr;
+        ITypeInfo* info = nullptr;
+        ASSERT_EQ(library->GetTypeInfo(i, &info), S_OK);
+        ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+        EXPECT_TRUE(IsEqualGUID(attributes->guid, own[i])) << i;
+        info->ReleaseTypeAttr(attributes);
+        info->Release();
+    }
+    ITypeInfo* none = nullptr;
+    EXPECT_EQ(library->GetTypeInfoOfGuid(IID_IUnknown, &none), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(library->GetTypeInfoOfGuid(IID_IDispatch, &none), TYPE_E_ELEMENTNOTFOUND);
+
+    // The page's coclass lists IUnknown, and the interface derives from IDispatch: both of stdole2.tlb.
+    ITypeInfo* page = Info(CLSID_PPageVexo);
+    ASSERT_NE(page, nullptr);
+    TYPEATTR* attributes = nullptr;
+    ASSERT_EQ(page->GetTypeAttr(&attributes), S_OK);
+    EXPECT_EQ(attributes->cImplTypes, 1);
+    page->ReleaseTypeAttr(attributes);
+    const auto [pageInterface, pageLibrary] = ReferencedType(page, 0);
+    EXPECT_TRUE(IsEqualGUID(pageInterface, IID_IUnknown));
+    EXPECT_TRUE(IsEqualGUID(pageLibrary, kStdOleLibrary));
+    page->Release();
+
+    ITypeInfo* dispatch = Info(IID_Ivexo_1c);
+    ASSERT_NE(dispatch, nullptr);
+    HREFTYPE reference = 0;
+    ASSERT_EQ(dispatch->GetRefTypeOfImplType(-1, &reference), S_OK);
+    ITypeInfo* dual = nullptr;
+    ASSERT_EQ(dispatch->GetRefTypeInfo(reference, &dual), S_OK);
+    const auto [base, baseLibrary] = ReferencedType(dual, 0);
+    EXPECT_TRUE(IsEqualGUID(base, IID_IDispatch));
+    EXPECT_TRUE(IsEqualGUID(baseLibrary, kStdOleLibrary));
+    dual->Release();
+    dispatch->Release();
 }
 
 TEST_F(TypeLibrary, InterfaceMatchesTheDescriptionAndTheVtable)
