@@ -207,9 +207,16 @@ void PPageVexoLogic::OnAdd()
         if (text == nullptr) return;
         client.put_LDName(text);
         SysFreeString(text);
+        const LONG before = Number(client, &Ivexo_1c::get_LDCount);
         client.AddLD();
+        const LONG count = Number(client, &Ivexo_1c::get_LDCount);
+        // A full list refuses the device: the page must not show a device the file never holds.
+        if (count <= before) {
+            ShowResult(client);
+            return;
+        }
         view_->AddToList(PPageView::List::Devices, *name);
-        view_->Select(PPageView::List::Devices, Number(client, &Ivexo_1c::get_LDCount) - 1);
+        view_->Select(PPageView::List::Devices, count - 1);
         view_->Select(PPageView::List::Ports, 0);
         view_->Select(PPageView::List::Speeds, 0);
     });

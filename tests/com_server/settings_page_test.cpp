@@ -1,6 +1,7 @@
 // The settings page's logic through its test view, on the built component
 // with the emulator on COM7 and the settings file in a private folder.
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -130,6 +131,35 @@ TEST_F(SettingsPage, AddsADeviceThroughTheNameDialog)
     EXPECT_EQ(view.Selection(List::Speeds), 0);
     EXPECT_EQ(DeviceCount(), 3);
     EXPECT_NE(Settings().find(Cp1251(u"Новая касса")), std::string::npos);
+}
+
+// A full list refuses the device: the page keeps showing only what the file holds.
+TEST_F(SettingsPage, AFullListRefusesTheNewNameAndThePageSaysSo)
+{
+    client->Release();
+    client = nullptr;
+    host->Done();
+    std::string text = "[Main]\r\nLDCount=256\r\nActiveLD=-1\r\n";
+    for (int i = 0; i < 256; ++i) {
+        const std::string n = std::to_string(i + 1);
+        text += "[LDDevice" + std::to_string(i) + "]\r\nNumber=" + n + "\r\nName=D" + n + "\r\nComNumber=3\r\n" +
+                "BaudRate=7\r\n";
+    }
+    std::filesystem::create_directories(SettingsFile().parent_path());
+    std::ofstream(SettingsFile(), std::ios::binary) << text;
+    host = StartComponent();
+    client = static_cast<Ivexo_1c*>(host->Query(IID_Ivexo_1c));
+    ASSERT_NE(client, nullptr);
+    Open();
+    ASSERT_EQ(view.Of(List::Devices).items.size(), 256u);
+
+    view.onAskName = [] { return std::optional<std::u16string>(u"Лишняя касса"); };
+    page->OnAdd();
+    EXPECT_EQ(view.Of(List::Devices).items.size(), 256u);
+    EXPECT_EQ(view.Of(List::Devices).items.back(), u"D256");
+    EXPECT_EQ(view.status, u"Недопустимые данные команды!");
+    EXPECT_EQ(DeviceCount(), 256);
+    EXPECT_EQ(Settings().find(Cp1251(u"Лишняя касса")), std::string::npos);
 }
 
 TEST_F(SettingsPage, CancellingTheNameDialogAddsNothing)
