@@ -56,13 +56,12 @@ HRESULT Ivexo1cInvoke(Ivexo_1c* target, REFIID iid, DISPID member, WORD flags, D
     if (FAILED(checked)) return checked;
     ITypeInfo* info = InterfaceTypeInfo();
     if (info == nullptr) return TYPE_E_CANTLOADLIBRARY;
-    if (params == nullptr) return DispInvoke(target, info, member, flags, params, result, exception, argumentError);
     // A number property's text is read by our own rule, not by the caller's regional settings.
     VARIANT number;
-    const HRESULT checked = NumberPutValue(member, flags, *params, number);
-    if (FAILED(checked)) {
+    const HRESULT numberChecked = NumberPutValue(member, flags, *params, number);
+    if (FAILED(numberChecked)) {
         if (argumentError != nullptr) *argumentError = 0;
-        return checked;
+        return numberChecked;
     }
     DISPPARAMS given = *params;
     if (number.vt != VT_EMPTY) given.rgvarg = &number;
