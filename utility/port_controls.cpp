@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c)
+void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c, PortButtons buttons)
 {
     c.ComboBox1 = MakeList(container, QStringLiteral("ComboBox1"), {}, true);
     c.ComboBox2 = MakeList(container, QStringLiteral("ComboBox2"), BaudRateItems(), false);
@@ -31,13 +31,20 @@ void BuildPortControls(QWidget* container, const QString& connectButtonName, Por
     grid->addWidget(c.Image1, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Скорость:"), container), 1, 0);
     grid->addWidget(c.ComboBox2, 1, 1);
-    grid->addWidget(c.connectButton, 2, 0);
-    grid->addWidget(c.Button36, 2, 1);
-    grid->addWidget(c.Button47, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Принтер:"), container), 4, 0);
-    grid->addWidget(c.lblPrinter, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Версия прошивки:"), container), 5, 0);
-    grid->addWidget(c.Label26, 5, 1);
+    struct Cell {
+        int row, column;
+    };
+    const bool beside = buttons == PortButtons::Beside;
+    const Cell besideCells[] = {{0, 3}, {1, 3}, {2, 3}};
+    const Cell belowCells[] = {{2, 0}, {2, 1}, {3, 0}};
+    const Cell* cells = beside ? besideCells : belowCells;
+    QPushButton* const threeButtons[] = {c.connectButton, c.Button36, c.Button47};
+    for (int i = 0; i < 3; ++i) grid->addWidget(threeButtons[i], cells[i].row, cells[i].column);
+    const int labels = beside ? 2 : 4;
+    grid->addWidget(new QLabel(QStringLiteral("Принтер:"), container), labels, 0);
+    grid->addWidget(c.lblPrinter, labels, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Версия прошивки:"), container), labels + 1, 0);
+    grid->addWidget(c.Label26, labels + 1, 1);
 }
 
 void FillPortList(QComboBox* ports, bool onlyCom)

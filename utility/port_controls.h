@@ -22,8 +22,12 @@ struct PortControls {
     QLabel* Label26 = nullptr;  // firmware version
 };
 
+// Where the three buttons go: under the lists, or in a column beside them where the page is low.
+enum class PortButtons { Below, Beside };
+
 // Builds the controls into the container's grid; the connect button gets the given name.
-void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c);
+void BuildPortControls(QWidget* container, const QString& connectButtonName, PortControls& c,
+                       PortButtons buttons = PortButtons::Below);
 
 // Refills the port list (onlyCom: names with "COM" only). The selection and typed text are
 // not set.

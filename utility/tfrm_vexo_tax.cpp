@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
@@ -35,6 +36,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -51,6 +54,15 @@ QLabel* MakeSerialNumberLine(QWidget* tab, const QString& name)
     bold.setBold(true);
     line->setFont(bold);
     return line;
+}
+
+// The column of a working page. Narrow margins: the window is small, and the grid's columns
+// take nearly the page's whole width.
+QVBoxLayout* PageColumn(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(4, 4, 4, 4);
+    return column;
 }
 
 // A grid row whose three cells hold the texts.
@@ -72,7 +84,8 @@ TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmVexoTax"));
     UseWindowsFormKeys(this);
     setWindowTitle(QStringLiteral("Программа налогового инспектора"));
-    resize(483, 379);
+    // A dialog border: the size is fixed, and pages that need more room scroll inside.
+    setFixedSize(483, 379);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -94,6 +107,7 @@ TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
     layout()->addWidget(Panel1);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
     layout()->addWidget(StatusBar1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -106,6 +120,7 @@ TfrmVexoTax::TfrmVexoTax(QWidget* owner) : QDialog(owner)
     BuildReportsTab();
     BuildAboutTab();
     BuildStatusTab();
+    ScrollPages(PageControl1);
     EnableByPortState();
     FormCreate();
 }
@@ -115,7 +130,9 @@ TfrmVexoTax::~TfrmVexoTax() = default;
 void TfrmVexoTax::BuildSettingsTab()
 {
     auto* group = new QWidget(TabSheet1);
-    BuildPortControls(group, QStringLiteral("Button35"), *this);
+    // Buttons beside the lists, so the grid below keeps its four rows in the low window.
+    BuildPortControls(group, QStringLiteral("Button35"), *this, PortButtons::Beside);
+    GridOf(group)->setContentsMargins(0, 0, 0, 0);
     Button35 = connectButton;
     StringGrid1 = new QTableWidget(1, 3, TabSheet1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -132,6 +149,9 @@ void TfrmVexoTax::BuildSettingsTab()
     StringGrid1->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
                                   4 * StringGrid1->verticalHeader()->defaultSectionSize() +
                                   2 * StringGrid1->frameWidth());
+    // All three columns beside the grid's own vertical scroll bar.
+    StringGrid1->setMinimumWidth(std::accumulate(std::begin(widths), std::end(widths), 0) +
+                                 StringGrid1->verticalScrollBar()->sizeHint().width() + 2 * StringGrid1->frameWidth());
     ProgressBar1 = new QProgressBar(TabSheet1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -141,7 +161,7 @@ void TfrmVexoTax::BuildSettingsTab()
     auto* loadSetup = MakeButton(TabSheet1, QStringLiteral("btnLoadSetup"), QStringLiteral("btnLoadSetup"));
     findPorts->setVisible(false);
     loadSetup->setVisible(false);
-    auto* column = new QVBoxLayout(TabSheet1);
+    auto* column = PageColumn(TabSheet1);
     column->addWidget(group);
     column->addWidget(StringGrid1, 1);
     column->addWidget(ProgressBar1);
@@ -167,14 +187,15 @@ void TfrmVexoTax::BuildRegistrationTab()
     auto* Label11 = MakeLabel(GroupBox1, QStringLiteral("Label11"), QStringLiteral("Новый пароль"));
     edtPassword = MakeEdit(GroupBox1, QStringLiteral("edtPassword"), QString(), 6);
     btnRegister = MakeButton(GroupBox1, QStringLiteral("btnRegister"), QStringLiteral("Перерегистрация"));
+    // Two fields a row, in their Tab order, so the group and the clock fit the low page together.
     QGridLayout* grid = GridOf(GroupBox1);
-    const std::pair<QLabel*, QLineEdit*> rows[] = {
+    const std::pair<QLabel*, QLineEdit*> fields[] = {
         {Label8, edtRNN}, {Label9, edtRNM}, {lblOldPwd, edtOldPwd}, {Label11, edtPassword}};
-    for (int row = 0; row < 4; ++row) {
-        grid->addWidget(rows[row].first, row, 0);
-        grid->addWidget(rows[row].second, row, 1);
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(fields[i].first, i / 2, 2 * (i % 2));
+        grid->addWidget(fields[i].second, i / 2, 2 * (i % 2) + 1);
     }
-    grid->addWidget(btnRegister, 4, 1);
+    grid->addWidget(btnRegister, 2, 3);
     for (QLineEdit* edit : {edtRNN, edtRNM, edtOldPwd})
         KeyPressHandler::Install(edit,
                                  [this](QObject* sender, QKeyEvent* key) { return edtOldPwdKeyPress(sender, key); });
@@ -187,14 +208,13 @@ void TfrmVexoTax::BuildRegistrationTab()
     DateTimePicker1 = MakeDatePicker(GroupBox9, QStringLiteral("DateTimePicker1"));
     DateTimePicker2 = MakeTimePicker(GroupBox9, QStringLiteral("DateTimePicker2"));
     Button37 = MakeButton(GroupBox9, QStringLiteral("Button37"), QStringLiteral("Установить"));
-    for (QWidget* control : std::initializer_list<QWidget*>{CheckBox12, DateTimePicker1, DateTimePicker2, Button37})
-        AddWide(GroupBox9, control);
-    auto* column = new QVBoxLayout(TabSheet2);
-    column->addWidget(LabelNumber1);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(GroupBox1);
-    groups->addWidget(GroupBox9);
-    column->addLayout(groups);
+    QGridLayout* clock = GridOf(GroupBox9);
+    clock->addWidget(CheckBox12, 0, 0, 1, 3);
+    clock->addWidget(DateTimePicker1, 1, 0);
+    clock->addWidget(DateTimePicker2, 1, 1);
+    clock->addWidget(Button37, 1, 2);
+    auto* column = PageColumn(TabSheet2);
+    for (QWidget* part : std::initializer_list<QWidget*>{LabelNumber1, GroupBox1, GroupBox9}) column->addWidget(part);
     column->addStretch();
     connect(btnRegister, &QPushButton::clicked, this, &TfrmVexoTax::btnRegisterClick);
     connect(CheckBox12, &QCheckBox::clicked, this, &TfrmVexoTax::CheckBox12Click);
@@ -239,7 +259,7 @@ void TfrmVexoTax::BuildReportsTab()
     grid->addWidget(metdPassword, 6, 1);
     Button1 = MakeButton(GroupBox2, QStringLiteral("Button1"), QStringLiteral("Фискальный отчет"));
     grid->addWidget(Button1, 6, 3);
-    auto* column = new QVBoxLayout(TabSheet3);
+    auto* column = PageColumn(TabSheet3);
     column->addWidget(LabelNumber2);
     column->addWidget(GroupBox2);
     column->addStretch();
