@@ -281,7 +281,8 @@ public:
     std::function<void(int milliseconds)> pause;
     // How long one exchange keeps waiting while the printer sends SYN. A printer sends SYN while
     // it prints, and a full fiscal-memory report or a journal print runs for minutes; a line that
-    // sends nothing but SYN for longer than this (default 30 minutes) ends the exchange.
+    // sends nothing but SYN for longer than this (default 30 minutes) ends the exchange; past it,
+    // stray bytes lead to no further attempt either.
     int exchangeTimeLimitMs = 30 * 60 * 1000;
     // The port opening (ComPort::openings) on which BeginPortSession last succeeded.
     uint32_t sessionOpening = 0;
@@ -311,7 +312,7 @@ private:
     // Up to five attempts under the present sequence byte.
     bool ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool sameCommand);
     FrameOutcome ReceiveFrame(std::string& reply, uint8_t seq, std::optional<uint8_t> command);
-    bool SynWaitAllowed(std::chrono::steady_clock::time_point started) const;
+    bool WithinTimeLimit(std::chrono::steady_clock::time_point started) const;
     // Reads and drops until one read time-out passes in silence.
     void AwaitQuietLine();
     void PauseAfterFailure();

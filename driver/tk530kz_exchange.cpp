@@ -35,15 +35,15 @@ void TK530KZ::PauseAfterFailure()
     if (build == DriverBuild::Utility && pause) pause(kUtilityPauseMs);
 }
 
-bool TK530KZ::SynWaitAllowed(std::chrono::steady_clock::time_point started) const
+bool TK530KZ::WithinTimeLimit(std::chrono::steady_clock::time_point started) const
 {
     return std::chrono::steady_clock::now() - started < std::chrono::milliseconds(exchangeTimeLimitMs);
 }
 
 void TK530KZ::AwaitQuietLine()
 {
-    // The rest of a torn frame may still come: resent at once, its bytes would use up the read
-    // budget of the resend as stray bytes.
+    // The rest of a torn frame, or a reply behind stray bytes, may still come: with the request
+    // resent at once, those bytes would use up the read budget of the resend as stray bytes.
     uint8_t ignored[ComPort::kMaxRead];
     for (int read = 0; read < kQuietReads && port->Read(ignored, sizeof ignored) > 0; ++read) { }
 }
@@ -84,9 +84,6 @@ bool TK530KZ::ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool
 {
     const uint8_t count = static_cast<uint8_t>(n);
     const auto started = std::chrono::steady_clock::now();
-    // Once a frame was dropped, stray bytes are likely the rest of it (or of an earlier reply):
-    // an attempt they use up is resent, not the end of the exchange.
-    bool frameDropped = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         request[1] = static_cast<uint8_t>(0x1F + count);
         request[2] = sequence;
@@ -111,7 +108,7 @@ bool TK530KZ::ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool
                 PauseAfterFailure();
                 // The printer is busy (printing a long report sends SYN for minutes): 8 further
                 // reads follow, as long as the line has not sent SYN for longer than the limit.
-                if (SynWaitAllowed(started)) read = 0;
+                if (WithinTimeLimit(started)) read = 0;
             } else if (byte == kStart) {
                 switch (ReceiveFrame(reply, request[2], sameCommand ? request[3] : std::optional<uint8_t>())) {
                 case FrameOutcome::Valid:
@@ -121,18 +118,21 @@ bool TK530KZ::ExchangeAttempts(uint8_t* request, int n, std::string& reply, bool
                 // the printer answers from its stored reply and runs nothing twice.
                 case FrameOutcome::Torn:
                     failed = true;
-                    frameDropped = true;
                     AwaitQuietLine();
                     break;
                 // A bad checksum, or a sound reply to an earlier request: keep reading.
                 case FrameOutcome::Bad:
                 case FrameOutcome::Stale:
-                    frameDropped = true;
                     break;
                 }
             }
         }
-        if (!failed && !frameDropped) break;
+        // Stray bytes used up the reads: the reply may be right behind them, the command run.
+        // Resent under the same sequence byte, it is answered from the printer's stored reply.
+        if (!failed) {
+            if (!WithinTimeLimit(started)) break;
+            AwaitQuietLine();
+        }
     }
     transportError = ResultCode::kNoData;
     return false;

@@ -18,8 +18,11 @@ std::vector<LineOutput> DeliverReply(std::string frame, FaultPlan& plan)
         pendingDelay = 0;
     };
 
-    if (!plan.strayBytes.empty()) send(std::move(plan.strayBytes), 0);
-    plan.strayBytes.clear();
+    if (!plan.strayBytes.empty()) send(plan.strayBytes, 0);
+    if (plan.strayRepeats > 0)
+        --plan.strayRepeats;
+    else
+        plan.strayBytes.clear();
 
     if (plan.lenByte) {
         frame[1] = static_cast<char>(*plan.lenByte);

@@ -28,6 +28,8 @@ struct FaultPlan {
     int synCount = 0;
     int synIntervalMs = 0;
     std::string strayBytes;
+    // Further replies after the next one that get the same stray bytes.
+    int strayRepeats = 0;
     std::optional<int> tornGapMs;
     bool truncate = false;
     std::optional<std::uint8_t> lenByte;

@@ -110,9 +110,12 @@ void PrinterEmulator::InjectBadChecksum(int times)
     WithFaults([&](FaultPlan& f) { f.badChecksums += times; });
 }
 
-void PrinterEmulator::InjectStrayBytes(std::string bytes)
+void PrinterEmulator::InjectStrayBytes(std::string bytes, int times)
 {
-    WithFaults([&](FaultPlan& f) { f.strayBytes = std::move(bytes); });
+    WithFaults([&](FaultPlan& f) {
+        f.strayBytes = std::move(bytes);
+        f.strayRepeats = times - 1;
+    });
 }
 
 void PrinterEmulator::InjectTornFrame(int gapMs)

@@ -63,13 +63,14 @@ public:
     void InjectSyn(int count, int intervalMs = 0);  // SYN bytes before the next reply
     void InjectSilence(int times = 1);              // request run, reply withheld
     void InjectBadChecksum(int times = 1);          // request run, reply with a wrong BCC
-    void InjectStrayBytes(std::string bytes);       // before the next reply
     void InjectTornFrame(int gapMs);                // half the next reply, a pause, the rest
     void InjectTruncatedFrame();                    // half the next reply, the rest never
     void InjectLenByte(std::uint8_t len);           // next reply's LEN, checksum over what is sent
     void InjectLateReply(int delayMs);              // request run, its reply sent after delayMs
-    // Each request from now on meets a random fault (late, lost, torn or cut reply, long SYN)
-    // at this rate; 0 ends it. The counts drawn, in the order of RandomFault.
+    // These bytes before each of the next `times` replies.
+    void InjectStrayBytes(std::string bytes, int times = 1);
+    // Each request from now on meets a random fault (late, lost, torn or cut reply, long SYN,
+    // stray bytes) at this rate; 0 ends it. The counts drawn, in the order of RandomFault.
     void SetRandomFaults(double rate, std::uint32_t seed);
     std::array<int, kRandomFaultKinds> RandomFaultsDrawn() const;
     // Raised on the next reply the printer composes. Throws std::out_of_range for a bad flag.

@@ -31,6 +31,11 @@ void RandomFaultSource::Plan(FaultPlan& plan)
         plan.synCount = Uniform(5, 30);
         plan.synIntervalMs = kSynIntervalMs;
         break;
+    case RandomFault::kStrayBytes:
+        // Printable noise: never a frame start, NAK or SYN.
+        plan.strayBytes.clear();
+        for (int count = Uniform(6, 12); count > 0; --count) plan.strayBytes += static_cast<char>(Uniform(0x20, 0x7E));
+        break;
     }
 }
 

@@ -9,13 +9,14 @@
 namespace emu {
 
 enum class RandomFault {
-    kLateReply,  // the reply comes after the host's read time-out, 450 to 1500 ms late
-    kLostReply,  // the command runs, its reply never leaves the printer
-    kTornReply,  // half the reply, a pause longer than a read time-out, then the rest
-    kCutReply,   // half the reply, the rest never
-    kLongSyn,    // SYN every 100 ms for 0.5 to 3 s before the reply
+    kLateReply,   // the reply comes after the host's read time-out, 450 to 1500 ms late
+    kLostReply,   // the command runs, its reply never leaves the printer
+    kTornReply,   // half the reply, a pause longer than a read time-out, then the rest
+    kCutReply,    // half the reply, the rest never
+    kLongSyn,     // SYN every 100 ms for 0.5 to 3 s before the reply
+    kStrayBytes,  // 6 to 12 bytes of line noise right before the reply
 };
-inline constexpr std::size_t kRandomFaultKinds = 5;
+inline constexpr std::size_t kRandomFaultKinds = 6;
 
 class RandomFaultSource {
 public:

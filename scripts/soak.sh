@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A longer soak than the test command's: whole receipts through the driver while the emulator's
-# replies come late, get lost, torn or cut, or wait behind long SYN runs.
+# replies come late, get lost, torn or cut, or wait behind long SYN runs or line noise.
 #   scripts/soak.sh [RECEIPTS [RATE [SEED]]]      (default: 10000 receipts at 5 %, seed 1)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -173,6 +173,22 @@ TEST_F(ExchangeSessionTest, StrayBytesComeBeforeTheFrame)
     EXPECT_EQ(Exchange(0x22, cmd::kGetStatus).size(), 1u);
 }
 
+// Noise before several replies in a row, also before a reply repeated for a resend.
+TEST_F(ExchangeSessionTest, StrayBytesRepeatBeforeAsManyReplies)
+{
+    session.Faults().strayBytes = "QRS";
+    session.Faults().strayRepeats = 1;
+    const auto first = Exchange(0x21, cmd::kGetStatus);
+    const auto resent = Exchange(0x21, cmd::kGetStatus);
+    for (const auto* outputs : {&first, &resent}) {
+        ASSERT_EQ(outputs->size(), 2u);
+        EXPECT_EQ((*outputs)[0].bytes, "QRS");
+        EXPECT_TRUE(ParseReplyFrame((*outputs)[1].bytes));
+    }
+    EXPECT_EQ(Exchange(0x22, cmd::kGetStatus).size(), 1u);
+    EXPECT_EQ(session.ExecutedCount(cmd::kGetStatus), 2);
+}
+
 TEST_F(ExchangeSessionTest, SynBurstPacesTheReply)
 {
     session.Faults().synCount = 3;

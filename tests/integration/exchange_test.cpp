@@ -58,31 +58,70 @@ TEST_F(Exchange, AResendAfterALostReplyDoesNotRunTheCommandTwice)
     }
 }
 
-// The read budget of an attempt: nine single-byte reads, or eight after the last SYN.
-TEST_F(Exchange, TheReadBudgetHoldsEightStrayBytesButNotNine)
+// The read budget of an attempt: nine single-byte reads, or eight after the last SYN. Stray bytes
+// that use it up stand before a reply of a printer that has run the command: the request is
+// resent under the same sequence byte and answered from the printer's stored reply.
+TEST_F(Exchange, StrayBytesBeyondTheReadBudgetLeadToOneResendUnderTheSameSequenceByte)
 {
     struct Case {
         const char* name;
         int syns;
         const char* strays;
-        bool ok;
+        size_t requests;
     };
     const Case cases[] = {
-        {"eight stray bytes", 0, "ABCDEFGH", true},
-        {"nine stray bytes", 0, "ABCDEFGHI", false},
-        {"a SYN, then seven stray bytes", 1, "ABCDEFG", true},
-        {"a SYN, then eight stray bytes", 1, "ABCDEFGH", false},
-        {"three SYN, then seven stray bytes", 3, "ABCDEFG", true},
+        {"eight stray bytes", 0, "ABCDEFGH", 1},
+        {"nine stray bytes", 0, "ABCDEFGHI", 2},
+        {"twelve stray bytes", 0, "ABCDEFGHIJKL", 2},
+        {"a SYN, then seven stray bytes", 1, "ABCDEFG", 1},
+        {"a SYN, then eight stray bytes", 1, "ABCDEFGH", 2},
+        {"three SYN, then seven stray bytes", 3, "ABCDEFG", 1},
+        {"three SYN, then eight stray bytes", 3, "ABCDEFGH", 2},
     };
     for (const auto& c : cases) {
         UseBuild(DriverBuild::Component);
         if (c.syns > 0) emulator.InjectSyn(c.syns);
         emulator.InjectStrayBytes(c.strays);
-        EXPECT_EQ(device->GetStatusFP(), c.ok) << c.name;
-        EXPECT_EQ(device->transportError, c.ok ? 0 : 5) << c.name;
-        // Stray bytes alone never lead to a resend.
-        EXPECT_EQ(emulator.Requests().size(), 1u) << c.name;
+        EXPECT_TRUE(device->GetStatusFP()) << c.name;
+        EXPECT_EQ(device->transportError, 0) << c.name;
+        EXPECT_EQ(device->GetErrorCode(), 0) << c.name;
+        EXPECT_EQ(emulator.ExecutedCount(0x4A), 1) << c.name;
+        const auto requests = emulator.Requests();
+        EXPECT_EQ(requests.size(), c.requests) << c.name;
+        for (const auto& frame : requests) EXPECT_EQ(frame[2], '\x21') << c.name;
     }
+}
+
+// A line that puts noise before every reply still ends after five attempts, with result code 5.
+TEST_F(Exchange, StrayBytesBeforeEveryReplyEndAfterFiveAttempts)
+{
+    emulator.InjectStrayBytes("ABCDEFGHIJ", 5);
+    EXPECT_FALSE(device->GetStatusFP());
+    EXPECT_EQ(device->transportError, 5);
+    EXPECT_EQ(device->GetErrorCode(), 5);
+    EXPECT_EQ(emulator.Requests().size(), 5u);
+    EXPECT_EQ(emulator.ExecutedCount(0x4A), 1);
+    // The line is quiet again: the next request is answered at once.
+    EXPECT_TRUE(device->GetStatusFP());
+    EXPECT_EQ(emulator.Requests().size(), 6u);
+}
+
+// What a failed exchange leaves on the line (more bytes than a read budget, then that exchange's
+// reply) answers an earlier request: it must neither fail the next command nor cost it a resend.
+TEST_F(Exchange, BytesLeftByAFailedExchangeDoNotFailTheNextCommand)
+{
+    emulator.InjectNak(4);
+    emulator.InjectStrayBytes("\x15"
+                              "ABCDEFGHIJKLMNOP");
+    EXPECT_FALSE(device->GetStatusFP());
+    EXPECT_EQ(device->transportError, 5);
+    ASSERT_EQ(emulator.Requests().size(), 5u);
+
+    device->decimals = 2;
+    EXPECT_TRUE(device->OpenFiscalInv(1, "6284", 1));
+    EXPECT_EQ(device->GetErrorCode(), 0);
+    EXPECT_EQ(emulator.Requests().size(), 6u);
+    EXPECT_EQ(emulator.ExecutedCount(0x30), 1);
 }
 
 TEST_F(Exchange, ReplyAfterASynBurstOrATornFrameIsAccepted)
@@ -169,16 +208,20 @@ TEST_F(Exchange, SynIsWaitedForUpToTheLimitAndNoLonger)
 }
 
 // A reply that stops part way is dropped after one read time-out and the request resent under
-// the same sequence byte: the printer answers from its stored reply and runs nothing twice.
+// the same sequence byte: the printer answers from its stored reply and runs nothing twice. A rest
+// that comes soon after the time-out is waited out, so that one resend does.
 TEST_F(Exchange, ATornReplyIsResentUnderTheSameSequenceByte)
 {
     struct Case {
         const char* name;
         void (*inject)(emu::PrinterEmulator&);
+        size_t minRequests;
+        size_t maxRequests;
     };
     const Case cases[] = {
-        {"rest never sent", [](emu::PrinterEmulator& e) { e.InjectTruncatedFrame(); }},
-        {"rest sent after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1500); }},
+        {"rest never sent", [](emu::PrinterEmulator& e) { e.InjectTruncatedFrame(); }, 2, 2},
+        {"rest sent soon after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1000); }, 2, 2},
+        {"rest sent long after the read time-out", [](emu::PrinterEmulator& e) { e.InjectTornFrame(1500); }, 2, 5},
     };
     for (const auto& c : cases) {
         UseBuild(DriverBuild::Component);
@@ -187,7 +230,8 @@ TEST_F(Exchange, ATornReplyIsResentUnderTheSameSequenceByte)
         EXPECT_EQ(device->transportError, 0) << c.name;
         EXPECT_EQ(emulator.ExecutedCount(0x4A), 1) << c.name;
         const auto requests = emulator.Requests();
-        EXPECT_GE(requests.size(), 2u) << c.name;
+        EXPECT_GE(requests.size(), c.minRequests) << c.name;
+        EXPECT_LE(requests.size(), c.maxRequests) << c.name;
         for (const auto& frame : requests) EXPECT_EQ(frame[2], '\x21') << c.name;
     }
 }

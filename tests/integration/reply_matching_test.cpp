@@ -87,17 +87,20 @@ TEST_F(ReplyMatching, AFrameOfAnotherRequestIsDropped)
     }
 }
 
-// Stray bytes that use up the read budget end an exchange before its reply is read; that reply
-// (here with paper out) must not answer the next request.
-TEST_F(ReplyMatching, AReplyLeftOnTheLineByStrayBytesAnswersNothingLater)
+// Stray bytes that use up the read budget stand before a reply (here with paper out): it is
+// dropped with them, the resend gets it again for its own request, and nothing of it answers the
+// next request.
+TEST_F(ReplyMatching, AReplyBehindStrayBytesAnswersOnlyItsOwnRequest)
 {
     emulator.SetFlagsOnNextReply({16});
     emulator.InjectStrayBytes("ABCDEFGHIJ");
     EXPECT_FALSE(device->GetStatusFP());
-    EXPECT_EQ(device->transportError, 5);
+    EXPECT_EQ(device->transportError, 0);
+    EXPECT_EQ(device->GetErrorCode(), 508);
+    EXPECT_EQ(emulator.Requests().size(), 2u);
     EXPECT_TRUE(device->GetStatusFP());
     EXPECT_EQ(device->GetErrorCode(), 0);
-    EXPECT_EQ(emulator.Requests().size(), 2u);
+    EXPECT_EQ(emulator.Requests().size(), 3u);
 }
 
 // A stale frame and then no reply of its own: the request is resent under the same byte.

@@ -1,9 +1,9 @@
 // fiscal-soak: whole receipts through the driver against the emulator while the emulator's
-// replies come late, get lost, torn or cut, or wait behind long SYN runs at random. Counts, from
-// the emulator's own record, sales run twice, sales lost, and calls that returned OK with figures
-// that are not their own request's. Exit status 0 only when all of those are 0. Calls reported
-// failed are counted too, and whether the printer had run them. FISCAL_SOAK_LOG=1 prints the
-// emulator's line log on stderr.
+// replies come late, get lost, torn or cut, or wait behind long SYN runs or line noise at random.
+// Counts, from the emulator's own record, sales run twice, sales lost, and calls that returned OK
+// with figures that are not their own request's. Exit status 0 only when all of those are 0. Calls
+// reported failed are counted too, and whether the printer had run them. FISCAL_SOAK_LOG=1 prints
+// the emulator's line log on stderr.
 //   fiscal-soak [--receipts N] [--rate R] [--seed S]
 #include "printer_emulator.h"
 #include "tk530kz.h"
@@ -168,8 +168,9 @@ int main(int argc, char** argv)
 
     std::cout << "receipts " << counts.receipts << ", fault rate " << options.rate << ", seed " << options.seed
               << "\nfaults drawn: late " << drawn[0] << ", lost " << drawn[1] << ", torn " << drawn[2] << ", cut "
-              << drawn[3] << ", long SYN " << drawn[4] << "\nsales run twice: " << counts.salesTwice
-              << "\nsales lost: " << counts.salesLost << "\nOK with another request's figures: " << counts.wrongFigures
+              << drawn[3] << ", long SYN " << drawn[4] << ", stray bytes " << drawn[5]
+              << "\nsales run twice: " << counts.salesTwice << "\nsales lost: " << counts.salesLost
+              << "\nOK with another request's figures: " << counts.wrongFigures
               << "\nreported failed, yet run: " << counts.failedButRun
               << "\nreported failed, not run: " << counts.failedCalls << '\n';
     // A call reported failed is honest (the caller learns it must check), so it does not count
