@@ -39,6 +39,18 @@ protected:
         EXPECT_EQ(library->GetTypeInfoOfGuid(guid, &info), S_OK);
         return info;
     }
+    // A dual interface answers with its dispatch side; the vtable side is behind it.
+    ITypeInfo* VtableSide()
+    {
+        ITypeInfo* dispatch = Info(IID_Ivexo_1c);
+        if (dispatch == nullptr) return nullptr;
+        HREFTYPE reference = 0;
+        ITypeInfo* side = nullptr;
+        EXPECT_EQ(dispatch->GetRefTypeOfImplType(-1, &reference), S_OK);
+        EXPECT_EQ(dispatch->GetRefTypeInfo(reference, &side), S_OK);
+        dispatch->Release();
+        return side;
+    }
     ITypeLib* library = nullptr;
 };
 
@@ -148,29 +160,18 @@ TEST_F(TypeLibrary, HoldsTheInterfaceAndTheTwoCoclassesAndImportsTheStandardOnes
     EXPECT_TRUE(IsEqualGUID(pageLibrary, kStdOleLibrary));
     page->Release();
 
-    ITypeInfo* dispatch = Info(IID_Ivexo_1c);
-    ASSERT_NE(dispatch, nullptr);
-    HREFTYPE reference = 0;
-    ASSERT_EQ(dispatch->GetRefTypeOfImplType(-1, &reference), S_OK);
-    ITypeInfo* dual = nullptr;
-    ASSERT_EQ(dispatch->GetRefTypeInfo(reference, &dual), S_OK);
+    ITypeInfo* dual = VtableSide();
+    ASSERT_NE(dual, nullptr);
     const auto [base, baseLibrary] = ReferencedType(dual, 0);
     EXPECT_TRUE(IsEqualGUID(base, IID_IDispatch));
     EXPECT_TRUE(IsEqualGUID(baseLibrary, kStdOleLibrary));
     dual->Release();
-    dispatch->Release();
 }
 
 TEST_F(TypeLibrary, InterfaceMatchesTheDescriptionAndTheVtable)
 {
-    ITypeInfo* dispatch = Info(IID_Ivexo_1c);
-    ASSERT_NE(dispatch, nullptr);
-    // A dual interface answers with its dispatch side; the vtable side is behind it.
-    HREFTYPE reference = 0;
-    ASSERT_EQ(dispatch->GetRefTypeOfImplType(-1, &reference), S_OK);
-    ITypeInfo* info = nullptr;
-    ASSERT_EQ(dispatch->GetRefTypeInfo(reference, &info), S_OK);
-    dispatch->Release();
+    ITypeInfo* info = VtableSide();
+    ASSERT_NE(info, nullptr);
 
     TYPEATTR* attributes = nullptr;
     ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
