@@ -55,10 +55,11 @@ QImage ConnectedForm::TabImage(const char* tabName)
     return form->grab().toImage();
 }
 
-QImage ConnectedForm::ScreenshotOfTab(const char* tabName)
+QImage ConnectedForm::ScreenshotOfTab(const char* tabName, const char* state)
 {
     TabImage(tabName);
-    return SaveScreenshot(form.get(), QStringLiteral("TfrmVexoTest_%1_filled").arg(QLatin1String(tabName)));
+    return SaveScreenshot(form.get(),
+                          QStringLiteral("TfrmVexoTest_%1_%2").arg(QLatin1String(tabName), QLatin1String(state)));
 }
 
 std::string Cp1251(const char* utf8) { return ToCp1251(QString::fromUtf8(utf8)); }

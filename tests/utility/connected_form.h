@@ -34,7 +34,8 @@ protected:
     // Shows the tab and grabs the form as it looks then.
     QImage TabImage(const char* tabName);
     // Shows the tab, saves its screenshot and returns it.
-    QImage ScreenshotOfTab(const char* tabName);
+    // Saved as TfrmVexoTest_<tab>_<state>: one name a test, as tests run side by side.
+    QImage ScreenshotOfTab(const char* tabName, const char* state = "filled");
 
     emu::PrinterEmulator* emulator = nullptr;
     std::unique_ptr<TfrmVexoTest> form;

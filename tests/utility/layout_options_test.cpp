@@ -68,7 +68,7 @@ TEST_F(LayoutOptions, EachOptionBoxSendsItsNewState)
     // Switch 6: the transparent display.
     State([](emu::PrinterState& s) { EXPECT_EQ(s.switches.text[5], '1'); });
     EXPECT_TRUE(boxes.empty());
-    ScreenshotOfTab("tshChecks");
+    ScreenshotOfTab("tshChecks", "layout_options");
 }
 
 TEST_F(LayoutOptions, AFailedJournalSwitchSaysSoAndStillSendsTheSwitchCommand)
